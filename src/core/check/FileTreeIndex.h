@@ -1,0 +1,43 @@
+#pragma once
+
+#include "check/FileSearch.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+// One walk of a folder tree that answers any number of searches by pattern
+// afterwards, each with exactly the files and order that searchFiles would
+// give: the walk meets the files in the same order, so filtering its list
+// keeps the search's order.
+class FileTreeIndex final {
+public:
+    // Walks the folder and everything below it now; an empty folder text walks nothing.
+    explicit FileTreeIndex(std::string_view folder);
+
+    // The files whose name matches pattern, in search order.
+    std::vector<FoundFile> find(std::string_view pattern) const;
+
+    std::int64_t directoryReads() const { return m_directoryReads; }
+    std::size_t fileCount() const { return m_files.size(); }
+
+private:
+    struct File {
+        std::uint32_t folder;  // index into m_folders
+        std::string name;
+    };
+
+    void walk(const std::string& folder);
+
+    std::vector<std::string> m_folders;
+    std::vector<File> m_files;
+    // Lower-cased name to the files of that name, in walk order.
+    std::unordered_map<std::string, std::vector<std::uint32_t>> m_byName;
+    std::int64_t m_directoryReads = 0;
+};
+
+}  // namespace qv

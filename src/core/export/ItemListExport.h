@@ -1,0 +1,47 @@
+#pragma once
+
+#include "export/ExportFormat.h"
+#include "export/OfficeAdapter.h"
+
+#include <filesystem>
+#include <string>
+
+namespace qv {
+
+class ItemTable;
+class Ui;
+
+// Writes the table as shown in one of the five forms, replacing an existing
+// file. A file that can't be written, or a missing office program, gives the
+// error text; nothing asks or shows anything (the command line's entry).
+ExportResult exportItemList(const ItemTable& table, ExportFormat format, const std::filesystem::path& path,
+                            OfficeAdapter& office);
+
+// The Export menu of the main window: each command asks for the target file
+// and writes the table in its form; a failure is shown as an error box.
+class ItemListExport final {
+public:
+    // The title of the save chooser: the Export submenu's caption.
+    static constexpr const char* kDefaultTitle = "Export";
+
+    ItemListExport(const ItemTable& table, Ui& ui, OfficeAdapter& office);
+
+    void ASCII1Click() { exportAs(ExportFormat::Ascii); }
+    void CVA1Click() { exportAs(ExportFormat::Csv); }
+    void DOC1Click() { exportAs(ExportFormat::Word); }
+    void Excel1Click() { exportAs(ExportFormat::Excel); }
+    void HTML1Click() { exportAs(ExportFormat::Html); }
+
+    // Click, save chooser, write. False when cancelled or failed.
+    bool exportAs(ExportFormat format);
+
+    void setTitle(std::string title) { m_title = std::move(title); }
+
+private:
+    const ItemTable& m_table;
+    Ui& m_ui;
+    OfficeAdapter& m_office;
+    std::string m_title = kDefaultTitle;
+};
+
+}  // namespace qv
