@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Ui.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace qv {
+class Application;
+}
+
+namespace qv::gui {
+
+class MainWindow;
+class QtUi;
+
+// The program with its window: the application, the Qt side of its
+// questions and the main window, wired together. A QApplication must exist.
+class ProgramWindow final {
+public:
+    explicit ProgramWindow(const std::filesystem::path& baseDir);
+    ~ProgramWindow();
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+    Application& app() { return *m_app; }
+    QtUi& ui() { return *m_ui; }
+    MainWindow& window() { return *m_window; }
+
+    // Start-up in the order the program runs it: window settings, the window
+    // shown (when show is true), language, table and settings, texts.
+    void start(bool show);
+
+private:
+    class ForwardUi;
+    std::unique_ptr<ForwardUi> m_forward;
+    std::unique_ptr<Application> m_app;
+    std::unique_ptr<QtUi> m_ui;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+}  // namespace qv::gui
