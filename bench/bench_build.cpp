@@ -229,7 +229,7 @@ int main(int argc, char** argv)
                 build, floor, floor > 0 ? build / floor : 0.0);
     std::printf("  first build into an empty folder: %.3f s; plain writes of new files: %.3f s (ratio %.2f)\n", fresh,
                 freshFloor, freshFloor > 0 ? fresh / freshFloor : 0.0);
-    std::printf("  same bytes written in place as the build does: %.3f s (ratio %.2f)\n", inPlaceFloor,
+    std::printf("  same bytes written in place (no replacement file): %.3f s (ratio %.2f)\n", inPlaceFloor,
                 inPlaceFloor > 0 ? build / inPlaceFloor : 0.0);
     fs::remove_all(dir);
     return 0;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -64,6 +65,11 @@ public:
             if (progress)
                 progress->step(stepsBefore + static_cast<std::int64_t>(i) + 1, total);
         }
+        // The other copies are still made, so the folder is as complete as
+        // the disk allows; then the first target that could not be written
+        // ends the build with its write error instead of a report of success.
+        if (m_failed)
+            throw ProfileWriteError(*m_failed);
     }
 
 private:
@@ -74,18 +80,23 @@ private:
             ++m_summary.filesWritten;
         else if (!from.empty() && !isFile(from))
             m_summary.missingSources.push_back(from);
+        else
+            failed(to);
     }
 
     // Copied where the source exists; nothing otherwise.
     void copyIfPresent(const fs::path& from, const fs::path& to)
     {
-        if (isFile(from) && copyFileReplace(from, to))
+        if (!isFile(from))
+            return;
+        if (copyFileReplace(from, to))
             ++m_summary.filesWritten;
+        else
+            failed(to);
     }
 
     // A picture or sound of the design: one the design no longer names must
-    // not linger from an earlier build. A source that exists but can't be
-    // copied (it may be the target itself) leaves the target alone.
+    // not linger from an earlier build.
     void copyOrDelete(const fs::path& from, const fs::path& to)
     {
         if (!isFile(from)) {
@@ -94,9 +105,18 @@ private:
         }
         if (copyFileReplace(from, to))
             ++m_summary.filesWritten;
+        else
+            failed(to);
+    }
+
+    void failed(const fs::path& target)
+    {
+        if (!m_failed)
+            m_failed = target;
     }
 
     BuildSummary& m_summary;
+    std::optional<fs::path> m_failed;
     std::vector<std::function<void()>> m_jobs;
 };
 

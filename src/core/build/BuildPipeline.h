@@ -87,7 +87,8 @@ public:
     // Builds into the chosen folder, which exists, without asking anything:
     // CFG created, the runtime item files written, then every copy in its
     // order. Raises ProfileWriteError when a runtime item file can't be
-    // written; no copy has been made then. Progress counts the item files
+    // written (no copy has been made then), or after the copies when one of
+    // them could not be written (a full disk, a read-only target). Progress counts the item files
     // as one step and each copy as one; a stop is not honoured: the build
     // replaces the files of a CD folder in place, and one stopped between
     // files would hold a menu that matches neither the old build nor the new.

@@ -11,7 +11,9 @@ namespace qv {
 
 namespace {
 
-constexpr int kLastMessage = 60;
+// Keys are read up to here; the numbers above the last shipped one are
+// kept free in blocks for the windows that come, so a missing key reads empty.
+constexpr int kLastMessage = 99;
 
 // The messages added after the first language files were made.
 constexpr std::pair<std::string_view, std::string_view> kAddedMessages[] = {
@@ -20,6 +22,9 @@ constexpr std::pair<std::string_view, std::string_view> kAddedMessages[] = {
     {"M59", "A category file holds at most %s categories."},
     {"M60", "This project is already open in another Quenvar (process %s). Open it here as well? Whichever program "
             "saves last overwrites the other's changes."},
+    {"M95", "The project could not be saved: neither the project file nor its working copy could be written (is the "
+            "disk full or the folder write-protected?). Your changes are still open here; save them under another name "
+            "or free some space and save again."},
 };
 
 std::string_view addedMessage(std::string_view key)

@@ -14,36 +14,9 @@ struct ProfileBatch::Entry {
     ProfileDocument doc;
     bool dirty = false;
     bool checked = false;
-    bool anew = false;               // startAnew(): written in place
+    bool anew = false;               // startAnew(): output made again, not synced
     bool removeUnlessWritten = false;  // startAnew() and no write since
 };
-
-namespace {
-
-// Overwrites the file's bytes and then cuts it to their length. Emptying it
-// first would make the file system (ext4 and others) flush each such file at
-// close, which costs a hundred times the write itself over thousands of files.
-bool writeInPlace(const std::filesystem::path& path, const std::string& bytes)
-{
-    {
-        std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (!out) {
-            std::ofstream created(path, std::ios::binary | std::ios::trunc);
-            created.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            created.flush();
-            return static_cast<bool>(created);
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out)
-            return false;
-    }
-    std::error_code ec;
-    std::filesystem::resize_file(path, bytes.size(), ec);
-    return !ec;
-}
-
-}  // namespace
 
 ProfileBatch::ProfileBatch() = default;
 
@@ -121,7 +94,7 @@ void ProfileBatch::flush()
         if (!e->dirty)
             continue;
         const std::string bytes = e->doc.serialize();
-        if (e->anew ? writeInPlace(e->path, bytes) : writeFileAtomic(e->path, bytes))
+        if (writeFileAtomic(e->path, bytes, e->anew ? Durability::Unsynced : Durability::Synced))
             e->dirty = false;
         else if (!failed)
             failed = e->path;

@@ -29,9 +29,9 @@ public:
 
     // The file is made anew by this batch, as if it had been deleted first:
     // its present content is not read, and flush() removes it when nothing
-    // was written to it. It is written in place rather than through a
-    // temporary file: a file made whole again has no old content worth
-    // keeping, and the build saves a read and a new file per item this way.
+    // was written to it. Like every file it is replaced whole (a crash
+    // leaves the old or the new one), but not synced to the disk: it is
+    // output made again, and the build writes one per item.
     void startAnew(const std::filesystem::path& path);
 
     // Used by ProfileFile.

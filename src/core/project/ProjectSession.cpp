@@ -424,10 +424,17 @@ bool ProjectSession::save()
     const auto work = m_ui.beginWork("save");
     const std::filesystem::path project = m_data.Project_file.fullPath();
     const std::string bytes = bytesOf(m_categories.captions());
-    putWorkingCopy(bytes);
+    const bool keptInWorkingCopy = putWorkingCopy(bytes);
     // The project file is replaced in one step from the same bytes, so a
     // failure leaves its old content whole.
     if (!writeFileAtomic(project, bytes)) {
+        if (!keptInWorkingCopy) {
+            // Nothing reached the disk (a full disk, a write-protected
+            // folder): M57's promise of a working copy would be untrue, and
+            // the changes now live only in the open table.
+            m_ui.messageBox(message("M95"), MsgKind::Error, MsgButtons::Ok);
+            return false;
+        }
         // M57 tells the person the changes are kept in the working copy, so
         // it is let go: closing the program deletes only a working copy the
         // reference still names.

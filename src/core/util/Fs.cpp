@@ -8,6 +8,8 @@
 #if defined(_WIN32)
 #include <process.h>
 #else
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -61,40 +63,101 @@ std::optional<std::string> readFileBytes(const fs::path& path)
     return data;
 }
 
-bool writeFileAtomic(const fs::path& path, std::string_view bytes)
+namespace {
+
+#if !defined(_WIN32)
+// Writes bytes into a new file at tmp and, when durable, forces them onto the
+// disk before the caller renames it into place: without that a power cut
+// after the rename may leave the new name with no data behind it.
+bool writeNewFile(const fs::path& tmp, std::string_view bytes, Durability durability)
+{
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            ok = false;
+            break;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (ok && durability == Durability::Synced && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    return ok;
+}
+
+// The rename itself is an entry of the folder; syncing the folder makes it last.
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#else
+bool writeNewFile(const fs::path& tmp, std::string_view bytes, Durability)
+{
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+void syncFolder(const fs::path&) {}
+#endif
+
+}  // namespace
+
+bool writeFileAtomic(const fs::path& path, std::string_view bytes, Durability durability)
 {
     std::error_code ec;
     if (fs::exists(path, ec) && (isReadOnly(path) || fs::is_directory(path, ec)))
         return false;
     const fs::path tmp = replacementFile(path);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
+    if (!writeNewFile(tmp, bytes, durability)) {
+        fs::remove(tmp, ec);
+        return false;
     }
     fs::rename(tmp, path, ec);
     if (ec) {
         fs::remove(tmp, ec);
         return false;
     }
+    if (durability == Durability::Synced)
+        syncFolder(path.parent_path());
     return true;
 }
 
 bool copyFileReplace(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(from, ec))
+    if (!fs::is_regular_file(from, ec) || fs::is_directory(to, ec))
         return false;
-    if (fs::exists(to, ec) && isReadOnly(to))
-        fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, ec);
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) && !ec;
+    // Copied beside the target first, so a copy cut short (a full disk, a
+    // crash) never leaves a half file under the target's name.
+    const fs::path tmp = replacementFile(to);
+    if (!fs::copy_file(from, tmp, ec) || ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    fs::rename(tmp, to, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
 }
 
 bool removeFileQuiet(const fs::path& path)

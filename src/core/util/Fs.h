@@ -16,13 +16,19 @@ bool isFile(const fs::path& path);
 
 std::optional<std::string> readFileBytes(const fs::path& path);
 
+// Synced: the bytes are on the disk before the new file takes the old one's
+// place (a person's own files). Unsynced: a crash of the program still leaves
+// the old or the new file, a power cut may not (output that is made again).
+enum class Durability { Synced, Unsynced };
+
 // Replaces path with bytes through a temporary file beside it and a rename,
 // so a failure never leaves the file half-written. Returns false on failure
 // (missing folder, read-only file, full disk); the old file is then untouched.
-bool writeFileAtomic(const fs::path& path, std::string_view bytes);
+bool writeFileAtomic(const fs::path& path, std::string_view bytes, Durability durability = Durability::Synced);
 
-// Copies with overwrite; the outcome is ignored by callers, so a missing
-// source leaves the target as it was. Returns whether the copy happened.
+// Copies with overwrite through a temporary file and a rename, so the target
+// is the old or the whole new file; the outcome is ignored by callers, so a
+// missing source leaves the target as it was. Returns whether the copy happened.
 bool copyFileReplace(const fs::path& from, const fs::path& to);
 // Deleting a missing file is no error.
 bool removeFileQuiet(const fs::path& path);

@@ -2,6 +2,8 @@
 // that is killed with SIGKILL at a random moment, many times over: the file
 // must then be the whole old one or the whole new one, and no file a crash
 // leaves behind may lie where the program would take it for its own.
+#include "WriterFixtures.h"
+
 #include "categories/CategoryFile.h"
 #include "categories/IconFile.h"
 #include "design/DesignFonts.h"
@@ -205,53 +207,41 @@ TEST(KilledWriters, RecordingProjectIsOldOrNew)
 TEST(KilledWriters, ProjectSaveLeavesTheOldOrTheNewProject)
 {
     TempDir dir;
-    const fs::path base = dir.path() / "base";
-    fs::copy(test::assetsDir(), base, fs::copy_options::recursive);
-    const fs::path folder = dir.path() / "cd";
-    fs::create_directories(folder);
-    const fs::path project = folder / "big.qvp";
-    ProjectHeader header;
-    header.cdName = "Big CD";
-    header.projectFolder = folder.string() + "/";
-    FileReference cat;
-    cat.assign(base / "Files" / "Standard.qvc");
-    FileReference look;
-    look.assign(base / "Files" / "Standard.qvd");
-    header.setCategoryFile(cat);
-    header.setDesignFile(look);
-    const auto categories = CategoryFile::readCaptions(base / "Files" / "Standard.qvc");
-    std::vector<ItemFieldTexts> items(2000);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i] = {"Item " + std::to_string(i), "f.txt", "\\", "n/a", "< 1 MB", "n/a", "about it", categories[0],
-                    "yes", folder.string() + "/", "n/a", "no"};
-    writeProjectFile(project, header, items, categories, YesNoWords{});
-
-    test::FakeUi ui;
-    ui.strict = false;
-    const Language language = Language::load(base, 1);
-    FolderFontCatalogue catalogue(dir.path() / "fonts");
-    NoFonts registrar;
-    ProjectWorkspace ws(base, ui, language, catalogue, registrar);
-    ASSERT_TRUE(ws.session.loadProject(project, LoadMode::NoQuestions).loaded);
-    const auto saveVersion = [&](bool second) {
-        ws.table.write(FieldName, 1, second ? "Second" : "First");
-        ws.session.setModified(true);
-        ws.session.save();
-    };
-    saveVersion(false);
-    const std::string bytesA = readFile(project);
-    saveVersion(true);
-    const std::string bytesB = readFile(project);
+    test::ProjectFixture fx(dir.path(), 2000);
+    ASSERT_TRUE(fx.saveVersion(false));
+    const std::string bytesA = readFile(fx.project);
+    ASSERT_TRUE(fx.saveVersion(true));
+    const std::string bytesB = readFile(fx.project);
     ASSERT_NE(bytesA, bytesB);
-    const fs::path workingCopy = ws.session.workingCopy();
-    const auto complaints = killWhileWriting([&](int i) { saveVersion(i % 2); },
+    const fs::path workingCopy = fx.ws->session.workingCopy();
+    const auto complaints = killWhileWriting([&](int i) { fx.saveVersion(i % 2); },
                                              [&]() -> std::string {
-                                                 if (auto wrong = oneOf(project, bytesA, bytesB); !wrong.empty())
+                                                 if (auto wrong = oneOf(fx.project, bytesA, bytesB); !wrong.empty())
                                                      return wrong;
                                                  if (auto wrong = oneOf(workingCopy, bytesA, bytesB); !wrong.empty())
                                                      return wrong;
-                                                 return strayFile(folder, {"big.qvp", "big.tmp"});
+                                                 return strayFile(fx.folder, {"big.qvp", "big.tmp"});
                                              });
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+// A build killed half-way leaves a folder of old and new files, but never a
+// cut one: each file the runtime reads is whole in one build or the other.
+TEST(KilledWriters, BuildLeavesEveryFileWhole)
+{
+    TempDir dir;
+    const test::BuildFixture fx(dir.path());
+    const fs::path first = dir.path() / "first";
+    const fs::path second = dir.path() / "second";
+    const fs::path cd = dir.path() / "cd";
+    BuildPipeline::buildInto(fx.input(false), first);
+    BuildPipeline::buildInto(fx.input(true), second);
+    BuildPipeline::buildInto(fx.input(false), cd);
+    const auto treeA = test::treeBytes(first);
+    const auto treeB = test::treeBytes(second);
+    ASSERT_NE(treeA, treeB);
+    const auto complaints = killWhileWriting([&](int i) { BuildPipeline::buildInto(fx.input(i % 2), cd); },
+                                             [&] { return test::treeIsOldOrNew(cd, treeA, treeB); });
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
