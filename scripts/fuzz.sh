@@ -24,7 +24,7 @@ cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 # files of the sample CFG folder as the target splits them.
 seeds=build-fuzz/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{profile,project,category,icon,design,language,runtime}
+mkdir -p "$seeds"/{profile,project,category,icon,design,language,runtime,picture}
 cp assets/Files/*.qvc assets/Files/*.qvd assets/Files/lang_*.dat assets/Files/language*.dat "$seeds/profile/"
 cp assets/Files/*.qvc "$seeds/category/"
 find assets/genre -name '*.qvc' -exec cp {} "$seeds/category/" \;
@@ -33,6 +33,7 @@ cp assets/Files/*.qvd "$seeds/design/"
 find assets/menudesign -name '*.qvd' -exec cp {} "$seeds/design/" \;
 cp assets/Files/lang_*.dat "$seeds/language/"
 cp fuzz/seeds/project/* "$seeds/project/"
+cp fuzz/seeds/picture/* "$seeds/picture/"
 cfg=assets/Files/CFG
 { cat "$cfg/genre.cfg"; printf '\n----\n'; cat assets/Files/Standard.qvd; printf '\n----\n'; cat "$cfg/members.cfg"
   printf '\n----\n'; cat "$cfg/membersd/m0-0.dat"; printf '\n----\n'; cat "$cfg/membersd/m2-0.dat"
@@ -42,7 +43,7 @@ cfg=assets/Files/CFG
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizer/lsan.supp:print_suppressions=0"
 mkdir -p build-fuzz/findings build-fuzz/corpus
 status=0
-for target in profile project category icon design language runtime; do
+for target in profile project category icon design language picture runtime; do
   bin=build-fuzz/fuzz/fuzz_$target
   [ -x "$bin" ] || continue
   dict=fuzz/dict/$target.dict

@@ -145,14 +145,17 @@ std::optional<RgbImage> PictureCodecs::readBmp(std::string_view b)
     std::uint32_t compression = 0;
     std::uint32_t paletteCount = 0;
     std::size_t paletteEntry = 4;
-    if (headerSize == 12) {  // the old OS/2 header
+    std::uint32_t planes = 0;
+    if (headerSize == 12) {  // the old OS/2 header: 16-bit sizes, planes before the bits
         width = le16(b, 18);
         height = static_cast<std::int16_t>(le16(b, 20));
+        planes = le16(b, 22);
         bits = le16(b, 24);
         paletteEntry = 3;
     } else if (headerSize >= 40 && b.size() >= 14 + 40) {
         width = static_cast<std::int32_t>(le32(b, 18));
         height = static_cast<std::int32_t>(le32(b, 22));
+        planes = le16(b, 26);
         bits = le16(b, 28);
         compression = le32(b, 30);
         paletteCount = le32(b, 46);
@@ -162,7 +165,7 @@ std::optional<RgbImage> PictureCodecs::readBmp(std::string_view b)
     const bool topDown = height < 0;
     if (topDown)
         height = -height;
-    if (!sizeAcceptable(width, height) || le16(b, 26) != 1)
+    if (!sizeAcceptable(width, height) || planes != 1)
         return std::nullopt;
     constexpr std::uint32_t kRgb = 0;
     constexpr std::uint32_t kBitFields = 3;

@@ -136,6 +136,8 @@ TEST(PictureCodecs, DamagedPicturesAreRefusedWithoutACrash)
         {"scrambled jpeg", garbageJpeg},
         {"text", "hello, world"},
         {"png signature only", "\x89PNG\r\n\x1a\n"},
+        // Found by fuzzing: an OS/2 header cut right after its bit count.
+        {"os/2 header cut short", std::string("BM.\0\0\x89\0\x89\0\xFF\xDDN\0\0\x0C\0\0\0\0\x03\0v\0\0\0\0", 26)},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(PictureCodecs::readPicture(bytes)) << what;
@@ -146,6 +148,21 @@ TEST(PictureCodecs, DamagedPicturesAreRefusedWithoutACrash)
     }
     EXPECT_TRUE(PictureCodecs::encodeJpeg(RgbImage{}).empty());
     EXPECT_TRUE(PictureCodecs::encodeJpeg(RgbImage{2, 2, std::vector<std::uint8_t>(5)}).empty());
+}
+
+TEST(PictureCodecs, ReadsTheOldOs2Header)
+{
+    // 2 x 1 pixels, 24 bits: a 12-byte header whose planes field sits before the bit count.
+    std::string os2("BM", 2);
+    const unsigned char rest[] = {32, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0,  // file size, reserved, pixel offset
+                                  12, 0, 0, 0, 2, 0, 1, 0, 1, 0, 24, 0,  // header size, 2 x 1, 1 plane, 24 bits
+                                  0, 0, 255, 0, 255, 0, 0, 0};           // red, green (BGR), row padding
+    os2.append(reinterpret_cast<const char*>(rest), sizeof rest);
+    const auto picture = PictureCodecs::readBmp(os2);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 2);
+    EXPECT_EQ(picture->height, 1);
+    EXPECT_EQ(picture->rgb, (std::vector<std::uint8_t>{255, 0, 0, 0, 255, 0}));
 }
 
 TEST(PictureCodecs, ReadsPngWithTransparencyOnWhite)
