@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <QTemporaryDir>
@@ -65,6 +66,7 @@ void ActionsTest::refusesPathsLeavingTheCd_data()
     QTest::newRow("device path") << "\\\\?\\C:\\secret.exe";
     QTest::newRow("device namespace") << "\\\\.\\C:\\secret.exe";
     QTest::newRow("drive-relative") << "C:secret.exe";
+    QTest::newRow("control character") << QString("\\Games\\set\x01up.exe");
     // Deep, and one level more up than down; within what an item file's value holds.
     QString deep = "\\";
     for (int i = 0; i < 300; ++i)
@@ -241,6 +243,13 @@ void ActionsTest::opensOnlyWebAddresses_data()
     QTest::newRow("script") << "javascript:alert(1)" << "";
     QTest::newRow("drive") << "C:\\Windows\\system32\\cmd.exe" << "";
     QTest::newRow("other program's scheme") << "steam://run/1" << "";
+    QTest::newRow("server share") << "\\\\server\\share\\x.exe" << "";
+    QTest::newRow("absolute path") << "/etc/passwd" << "";
+    QTest::newRow("control character") << "http://example.org/\x07" "bell" << "";
+    QTest::newRow("blank inside") << "http://example.org/a b" << "";
+    QTest::newRow("overlong") << "http://example.org/" + QString(3000, 'a') << "";
+    QTest::newRow("long but usable") << "http://example.org/" + QString(1000, 'a')
+                                     << "http://example.org/" + QString(1000, 'a');
 }
 
 void ActionsTest::opensOnlyWebAddresses()
@@ -307,6 +316,44 @@ void ActionsTest::copiesFileAndFolder()
     // Cancelling the folder choice copies nothing.
     log.folderAnswer.reset();
     QVERIFY(!actions.copy(*data.item(0, 0)));
+}
+
+void ActionsTest::copyCutShortLeavesNoPartialFile()
+{
+    CdFixture cd({{"All", {{"A folder", "\\Pack", 2, true, false}}}});
+    const std::string big(3 * 1024 * 1024, 'q');
+    cd.writeCdFile("Pack/a.bin", big);
+    cd.writeCdFile("Pack/b.txt", "beta");
+    const rnv::MenuData data = cd.read();
+    QTemporaryDir target;
+    const fs::path into = fs::path(target.path().toStdString());
+    fs::create_directories(into / "Pack");
+    std::ofstream(into / "Pack" / "a.bin") << "older a";
+    std::ofstream(into / "Pack" / "b.txt") << "older b";
+    FakeDesktop::Log log;
+    FakeDesktop desktop(log);
+    rnv::ItemActions actions(data, desktop);
+
+    // After the first megabyte the CD stops giving the rest of a.bin, and
+    // b.txt can no longer be read at all.
+    bool cut = false;
+    QVERIFY(!actions.copyTo(*data.item(0, 0), into, [&](std::uintmax_t, std::uintmax_t) {
+        if (!cut) {
+            fs::resize_file(cd.root() / "Pack" / "a.bin", 1024 * 1024 + 5);
+            fs::remove(cd.root() / "Pack" / "b.txt");
+            cut = true;
+        }
+        return true;
+    }));
+    QCOMPARE(readAll(into / "Pack" / "a.bin"), std::string("older a"));
+    QCOMPARE(readAll(into / "Pack" / "b.txt"), std::string("older b"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(into / "Pack"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, (std::vector<std::string>{"a.bin", "b.txt"}));
+    QCOMPARE(log.messages.size(), std::size_t(1));
+    QCOMPARE(log.messages[0], data.words.format(rnv::Word::CopyFailed, "\\Pack"));
 }
 
 void ActionsTest::findsInfoAndScreenshot()

@@ -34,6 +34,7 @@ private slots:
     void opensOnlyWebAddresses_data();
     void opensOnlyWebAddresses();
     void copiesFileAndFolder();
+    void copyCutShortLeavesNoPartialFile();
     void findsInfoAndScreenshot();
 };
 

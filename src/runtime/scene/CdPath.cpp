@@ -86,8 +86,8 @@ ResolvedPath resolveCdPath(const fs::path& root, std::string_view pfad)
         if (c == '\\' || c == '/') {
             if (!endPart())
                 return result;
-        } else if (c == '\0') {
-            return result;
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            return result;  // no file on a CD has such a name; a line break could hide the rest
         } else {
             part += c;
         }

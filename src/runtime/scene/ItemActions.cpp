@@ -43,8 +43,17 @@ bool pathExists(const fs::path& p)
 std::optional<std::string> webAddress(std::string_view text)
 {
     const std::string t(qv::trimmed(text));
-    if (t.empty())
+    // No browser needs more; a control character or blank would cut the
+    // address where the shell passes it on, and "\\server" or "/path" is a
+    // place on some disk, not on the web.
+    constexpr std::size_t kLongestAddress = 2048;
+    if (t.empty() || t.size() > kLongestAddress || t[0] == '\\' || t[0] == '/')
         return std::nullopt;
+    for (char c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F)
+            return std::nullopt;
+    }
     const auto colon = t.find(':');
     std::size_t schemeEnd = 0;
     while (schemeEnd < t.size() && (std::isalnum(static_cast<unsigned char>(t[schemeEnd])) || t[schemeEnd] == '+' ||
@@ -250,28 +259,47 @@ bool ItemActions::copyTo(const MenuItem& item, const fs::path& folder, const Pro
             done += fs::file_size(from, ec);
             continue;
         }
+        const std::uintmax_t expected = fs::file_size(from, ec);
         std::ifstream in(from, std::ios::binary);
-        std::ofstream out(to, std::ios::binary | std::ios::trunc);
-        if (!in || !out) {
+        if (!in) {
+            ok = false;  // a file of the same name at the target stays as it was
+            continue;
+        }
+        // Written under a hidden name beside the target and renamed when
+        // whole: a CD that can't be read further, a full disk or a cancel
+        // never leaves a half file under the target's name.
+        const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) {
             ok = false;
             continue;
         }
-        while (in) {
+        std::uintmax_t copied = 0;
+        bool cancelled = false;
+        while (in && out) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             const auto got = in.gcount();
             if (got <= 0)
                 break;
             out.write(buffer.data(), got);
+            copied += static_cast<std::uintmax_t>(got);
             done += static_cast<std::uintmax_t>(got);
             if (progress && !progress(done, total)) {
-                out.close();
-                fs::remove(to, ec);  // a half-copied file is worse than none
-                return false;
+                cancelled = true;
+                break;
             }
         }
         out.close();
-        if (!out || in.bad())
+        // Fewer bytes than the file holds means the medium stopped giving them.
+        const bool whole = !cancelled && out && !in.bad() && copied == expected;
+        if (whole)
+            fs::rename(part, to, ec);
+        if (!whole || ec) {
+            fs::remove(part, ec);
+            if (cancelled)
+                return false;
             ok = false;
+        }
     }
     if (!ok)
         m_desktop.message(m_data.words.format(Word::CopyFailed, item.pfad));
