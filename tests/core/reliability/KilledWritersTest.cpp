@@ -225,6 +225,36 @@ TEST(KilledWriters, ProjectSaveLeavesTheOldOrTheNewProject)
     EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
+// Save As over an existing project file: that file is its old or its new
+// self, the project it came from is never touched.
+TEST(KilledWriters, SaveAsLeavesTheTargetOldOrNewAndTheSourceAlone)
+{
+    TempDir dir;
+    test::ProjectFixture fx(dir.path(), 2000);
+    const std::string source = readFile(fx.project);
+    const fs::path target = fx.folder / "other.qvp";
+    auto saveAsVersion = [&](bool second) {
+        fx.ws->table.write(FieldName, 1, second ? "Second" : "First");
+        fx.ui.fileAnswers.push_back(target);
+        return fx.ws->session.saveAs();
+    };
+    ASSERT_TRUE(saveAsVersion(false));
+    const std::string bytesA = readFile(target);
+    ASSERT_TRUE(saveAsVersion(true));
+    const std::string bytesB = readFile(target);
+    ASSERT_NE(bytesA, bytesB);
+    const auto complaints = killWhileWriting([&](int i) { saveAsVersion(i % 2); },
+                                             [&]() -> std::string {
+                                                 if (readFileBytes(fx.project) != source)
+                                                     return "the source project changed";
+                                                 if (auto wrong = oneOf(target, bytesA, bytesB); !wrong.empty())
+                                                     return wrong;
+                                                 return strayFile(fx.folder, {"big.qvp", "big.tmp", "other.qvp",
+                                                                              "other.tmp"});
+                                             });
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
 // A build killed half-way leaves a folder of old and new files, but never a
 // cut one: each file the runtime reads is whole in one build or the other.
 TEST(KilledWriters, BuildLeavesEveryFileWhole)
