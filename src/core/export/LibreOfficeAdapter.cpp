@@ -7,6 +7,7 @@
 #include "util/Text.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string_view>
 
@@ -128,9 +129,12 @@ ExportResult LibreOfficeAdapter::convert(Kind kind, const ExportGrid& grid, cons
         return failed;
     case ChildEnd::TimedOut:
         m_profile.reset();
-        failed.error = "LibreOffice did not make the " + std::string(target.what) + " within " +
-                       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(m_timeLimit).count()) +
-                       " seconds and was stopped; nothing was written";
+        {
+            const auto seconds = std::chrono::ceil<std::chrono::seconds>(m_timeLimit).count();
+            failed.error = "LibreOffice did not make the " + std::string(target.what) + " within " +
+                           std::to_string(seconds) + (seconds == 1 ? " second" : " seconds") +
+                           " and was stopped; nothing was written";
+        }
         return failed;
     case ChildEnd::Finished: break;
     }
@@ -154,7 +158,18 @@ ExportResult LibreOfficeAdapter::convert(Kind kind, const ExportGrid& grid, cons
 
 fs::path findLibreOffice()
 {
-    return findProgramOnPath("soffice");
+    fs::path found = findProgramOnPath("soffice");
+#if defined(_WIN32)
+    // Its installer does not put the program folder on PATH.
+    if (found.empty()) {
+        if (const wchar_t* programs = _wgetenv(L"ProgramFiles")) {
+            const fs::path installed = fs::path(programs) / L"LibreOffice" / L"program" / L"soffice.exe";
+            if (isFile(installed))
+                found = installed;
+        }
+    }
+#endif
+    return found;
 }
 
 std::unique_ptr<OfficeAdapter> systemOfficeAdapter()
