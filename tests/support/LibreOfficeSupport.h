@@ -64,4 +64,44 @@ inline std::vector<std::string> textLines(const std::string& text)
     return lines;
 }
 
+// The cells of comma-separated text as LibreOffice (and the cvs export)
+// writes it: quoted cells may hold commas, doubled quotes and line breaks.
+inline std::vector<std::vector<std::string>> csvCells(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows(1);
+    std::string cell;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().push_back(std::move(cell));
+            cell.clear();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            rows.back().push_back(std::move(cell));
+            cell.clear();
+            rows.emplace_back();
+        } else {
+            cell += c;
+        }
+    }
+    if (!cell.empty() || !rows.back().empty())
+        rows.back().push_back(std::move(cell));
+    if (rows.back().empty())
+        rows.pop_back();
+    return rows;
+}
+
 }  // namespace qv::test

@@ -178,46 +178,6 @@ TEST(LibreOfficeAdapter, CancelInTheProgressStopsTheConversionAndKeepsTheOldFile
     EXPECT_EQ(readFile(target), "the old list");
 }
 
-// The cells of comma-separated text as LibreOffice writes it: quoted cells
-// may hold commas, doubled quotes and line breaks.
-std::vector<std::vector<std::string>> csvCells(const std::string& text)
-{
-    std::vector<std::vector<std::string>> rows(1);
-    std::string cell;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            rows.back().push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            rows.back().push_back(std::move(cell));
-            cell.clear();
-            rows.emplace_back();
-        } else {
-            cell += c;
-        }
-    }
-    if (!cell.empty() || !rows.back().empty())
-        rows.back().push_back(std::move(cell));
-    if (rows.back().empty())
-        rows.pop_back();
-    return rows;
-}
-
 // The real LibreOffice: what it wrote reads back with every cell as it was,
 // texts that look like numbers, dates or formulas included. Each conversion
 // takes a few seconds, so the cases share one run of each kind.
