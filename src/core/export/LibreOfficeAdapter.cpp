@@ -83,6 +83,11 @@ ExportResult LibreOfficeAdapter::convert(Kind kind, const ExportGrid& grid, cons
     const Target target = targetFor(kind == Kind::Word, path);
     if (!isFile(m_program))
         return {false, target.missing};
+    // Known before the seconds the conversion takes.
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec) || fs::is_directory(path, ec))
+        return {false, "Cannot create " + pathText(path)};
 
     const PrivateFolder work;
     if (!m_profile)
@@ -94,7 +99,6 @@ ExportResult LibreOfficeAdapter::convert(Kind kind, const ExportGrid& grid, cons
     const fs::path html = work.path() / "list.html";
     const fs::path outFolder = work.path() / "out";
     const fs::path output = work.path() / "soffice.log";
-    std::error_code ec;
     fs::create_directory(outFolder, ec);
     if (ec || !writeFileAtomic(html, officeHtmlText(grid), Durability::Unsynced))
         return {false, "Cannot create " + pathText(html)};

@@ -159,6 +159,22 @@ TEST(LibreOfficeAdapter, AFailedConversionWritesNothing)
     }
 }
 
+TEST(LibreOfficeAdapter, ATargetThatCannotBeWrittenIsReportedBeforeConverting)
+{
+    TempDir dir;
+    LibreOfficeAdapter office(fakeOffice(dir, kCopies));
+    const ExportGrid grid = ExportGrid::fromTable(sampleTable());
+    fs::create_directories(dir / "folder.doc");
+    for (const fs::path& target : {dir / "missing" / "list.doc", dir / "folder.doc"}) {
+        SCOPED_TRACE(target);
+        const ExportResult result = office.writeWord(grid, target, {});
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "Cannot create " + pathText(target));
+        EXPECT_FALSE(fs::exists(dir / "args.log")) << "soffice was not run";
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
 TEST(LibreOfficeAdapter, CancelInTheProgressStopsTheConversionAndKeepsTheOldFile)
 {
     TempDir dir;
