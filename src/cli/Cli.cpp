@@ -50,7 +50,9 @@ const std::vector<Command>& commands()
         {"export", "PROJECT FORMAT FILE", "export the item list (asc, cvs, html, doc, xls)",
          "Writes the item table as the program shows it after start-up (the settings file's column order,\n"
          "visibility and colours) as fixed-width text (asc), comma-separated values (cvs), HTML (html),\n"
-         "a Word document (doc) or an Excel workbook (xls).\n",
+         "a Word document (doc) or an Excel workbook (xls). LibreOffice (soffice on PATH) makes the\n"
+         "Word and Excel files; a FILE ending in .docx or .xlsx gets the newer format. Without\n"
+         "LibreOffice they fail and write nothing.\n",
          {}, 3, 3, runExport},
         {"record", "PROJECT [--open]", "write the recording project of a built project folder",
          "Lists the built project folder in the recording program's project format and writes\n"

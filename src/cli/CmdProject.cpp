@@ -7,7 +7,7 @@
 #include "check/ProjectCheck.h"
 #include "export/ExportFormat.h"
 #include "export/ItemListExport.h"
-#include "export/OfficeAdapter.h"
+#include "export/LibreOfficeAdapter.h"
 #include "project/FieldCapacity.h"
 #include "project/ItemTable.h"
 #include "record/RecordingProject.h"
@@ -165,12 +165,13 @@ int runExport(CliContext& ctx, const CommandArgs& args)
     project.applyDisplaySettings();
     if (!project.open(args.positional[0]))
         return kFailed;
-    NoOfficeAdapter office;
+    // Chosen before the export, as the window chooses it at start.
+    const auto office = systemOfficeAdapter();
     const auto target = std::filesystem::absolute(pathFromText(args.positional[2]));
     ExportResult result;
     {
         auto work = ctx.ui.beginWork("export", kExportSteps);
-        result = exportItemList(project.table(), *format, target, office, &work);
+        result = exportItemList(project.table(), *format, target, *office, &work);
     }
     if (!result.ok) {
         ctx.err << result.error << "\n";

@@ -1,4 +1,5 @@
 #include "CliTestSupport.h"
+#include "LibreOfficeSupport.h"
 #include "TempDir.h"
 #include "project/ProjectRecord.h"
 #include "util/LegacyCodePage.h"
@@ -189,7 +190,7 @@ TEST_F(CliProjectCommands, ADemoInADeepFolderWarnsOfThePathsItsFileCuts)
     EXPECT_EQ(plain.err.find("warning"), std::string::npos) << plain.err;
 }
 
-TEST_F(CliProjectCommands, ExportWritesTheTextFormatsAndReportsOffice)
+TEST_F(CliProjectCommands, ExportWritesTheTextFormatsAndReportsAMissingOffice)
 {
     struct Case {
         const char* format;
@@ -205,12 +206,42 @@ TEST_F(CliProjectCommands, ExportWritesTheTextFormatsAndReportsOffice)
         {"xls", "list.xls", 1, "Excel OLE server not found"},
         {"pdf", "list.pdf", 2, "Unknown format"},
     };
+    // No soffice on PATH: the office formats end with their texts.
+    const ScopedEnvironment path("PATH", (dir / "no-programs").string());
     for (const auto& c : cases) {
         const auto r = runCli({"export", project, c.format, (dir / c.file).string()});
         EXPECT_EQ(r.status, c.status) << c.format << r.err;
         const std::string where = c.status == 0 ? readFile(dir / c.file) : r.err;
         EXPECT_NE(where.find(c.expect), std::string::npos) << c.format << r.err;
+        EXPECT_EQ(fs::exists(dir / c.file), c.status == 0) << c.format;
     }
+}
+
+TEST_F(CliProjectCommands, ExportMakesWordAndExcelFilesLibreOfficeReadsBack)
+{
+    ASSERT_FALSE(qv::findLibreOffice().empty()) << "soffice is not on PATH (scripts/setup-debian.sh installs LibreOffice)";
+    const ScopedEnvironment home("HOME", dir.path().string());
+    ASSERT_EQ(runCli({"export", project, "cvs", (dir / "list.cvs").string()}).status, 0);
+    const auto rows = csvCells(readFile(dir / "list.cvs"));
+    ASSERT_EQ(rows.size(), 8u) << "headings and the demo's seven items";
+
+    const auto xls = runCli({"export", project, "xls", (dir / "out.xls").string()});
+    ASSERT_EQ(xls.status, 0) << xls.err;
+    const auto csv = libreOfficeText(dir / "out.xls", "csv", dir / "readback");
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(csvCells(*csv), rows);
+
+    const auto doc = runCli({"export", project, "doc", (dir / "out.doc").string()});
+    ASSERT_EQ(doc.status, 0) << doc.err;
+    const auto text = libreOfficeText(dir / "out.doc", "txt", dir / "readback");
+    ASSERT_TRUE(text);
+    std::vector<std::string> cells;
+    for (const auto& row : rows)
+        cells.insert(cells.end(), row.begin(), row.end());
+    std::vector<std::string> lines = textLines(*text);
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    EXPECT_EQ(lines, cells);
 }
 
 TEST_F(CliProjectCommands, ProgressLinesOnlyWithTheProgressOption)

@@ -13,7 +13,8 @@ namespace qv {
 ExportResult exportItemList(const ItemTable& table, ExportFormat format, const std::filesystem::path& path,
                             OfficeAdapter& office, ProgressScope* progress)
 {
-    // Three steps: the grid, the text, the file.
+    // Three steps: the grid, the text, the file (which an office program
+    // makes from the text).
     const auto goOn = [progress](std::int64_t done) { return !progress || progress->step(done); };
     ExportResult stopped;
     stopped.ok = false;
@@ -23,13 +24,23 @@ ExportResult exportItemList(const ItemTable& table, ExportFormat format, const s
     const ExportGrid grid = ExportGrid::fromTable(table);
     if (!goOn(1))
         return stopped;
+    if (format == ExportFormat::Word || format == ExportFormat::Excel) {
+        // The office program works for seconds; asking the progress all the
+        // while keeps the window alive and its Cancel heard.
+        const KeepGoing keepGoing = [&goOn] { return goOn(2); };
+        ExportResult result = format == ExportFormat::Word ? office.writeWord(grid, path, keepGoing)
+                                                           : office.writeExcel(grid, path, keepGoing);
+        if (result.ok)
+            goOn(3);
+        return result;
+    }
     std::string bytes;
     switch (format) {
-    case ExportFormat::Word: return office.writeWord(grid, path);
-    case ExportFormat::Excel: return office.writeExcel(grid, path);
     case ExportFormat::Ascii: bytes = asciiText(grid); break;
     case ExportFormat::Csv: bytes = csvText(grid); break;
     case ExportFormat::Html: bytes = htmlText(grid); break;
+    case ExportFormat::Word:
+    case ExportFormat::Excel: break;
     }
     if (!goOn(2))
         return stopped;

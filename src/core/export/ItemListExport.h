@@ -17,7 +17,8 @@ class Ui;
 // file. A file that can't be written, or a missing office program, gives the
 // error text; nothing asks or shows anything (the command line's entry).
 // With progress, a stop is honoured up to the moment the file is written, so
-// a stopped export leaves an existing file as it was.
+// a stopped export leaves an existing file as it was; the progress is asked
+// all the while an office program works, at step 2.
 // The steps exportItemList reports to a progress scope.
 inline constexpr std::int64_t kExportSteps = 3;
 ExportResult exportItemList(const ItemTable& table, ExportFormat format, const std::filesystem::path& path,

@@ -4,12 +4,12 @@
 
 namespace qv {
 
-ExportResult NoOfficeAdapter::writeWord(const ExportGrid&, const std::filesystem::path&)
+ExportResult NoOfficeAdapter::writeWord(const ExportGrid&, const std::filesystem::path&, const KeepGoing&)
 {
     return {false, kWordMissing};
 }
 
-ExportResult NoOfficeAdapter::writeExcel(const ExportGrid&, const std::filesystem::path&)
+ExportResult NoOfficeAdapter::writeExcel(const ExportGrid&, const std::filesystem::path&, const KeepGoing&)
 {
     return {false, kExcelMissing};
 }

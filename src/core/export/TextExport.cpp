@@ -128,9 +128,20 @@ ColourValue activeBorderColour()
     return resolveSystemColour(kActiveBorder);
 }
 
-std::string htmlText(const ExportGrid& grid, ColourValue activeBorder)
+namespace {
+
+// What the office conversion's table adds to the HTML export's.
+struct OfficeLayout {
+    std::vector<int> columnWidths;  // pixels, for the heading cells
+};
+
+std::string tableHtml(const ExportGrid& grid, ColourValue activeBorder, const OfficeLayout* office)
 {
     const std::string frame = " BGCOLOR=\"" + htmlColour(activeBorder) + "\"";
+    // Browsers keep a cell on one line; an office program instead wraps it to
+    // fit the page and must take every text as text, not as a number, date
+    // or formula ("0012" stays "0012", "=1+1" stays "=1+1").
+    const std::string cellStart = office ? "<td sdnum=\"1033;0;@\"" : "<td nowrap";
     std::string out;
     auto line = [&out](std::string_view text) {
         out += text;
@@ -140,6 +151,9 @@ std::string htmlText(const ExportGrid& grid, ColourValue activeBorder)
     // The file is UTF-8 like every file we write; without the declaration a
     // browser guesses the encoding from the locale.
     line("<meta charset=\"utf-8\">");
+    // Thirteen columns need a landscape page to be readable in a document.
+    if (office)
+        line("<style>@page { size: 29.7cm 21cm; margin: 1cm }</style>");
     line("<table border=\"1\" cellspacing=\"0\" width=\"100%\">");
     for (int r = 0; r < grid.rowCount(); ++r) {
         line("<tr>");
@@ -148,14 +162,17 @@ std::string htmlText(const ExportGrid& grid, ColourValue activeBorder)
             const ExportCell& cell = row[c];
             const std::string text = htmlCellText(cell.text);
             if (r == 0) {
-                line("<td nowrap" + frame + "><B>" + text + "</B></td>");
+                std::string width;
+                if (office && c < office->columnWidths.size())
+                    width = " width=\"" + std::to_string(office->columnWidths[c]) + "\"";
+                line(cellStart + width + frame + "><B>" + text + "</B></td>");
                 continue;
             }
             if (c == 0) {
-                line("<td nowrap" + frame + ">" + text + "</td>");
+                line(cellStart + frame + ">" + text + "</td>");
                 continue;
             }
-            std::string td = "<td nowrap";
+            std::string td = cellStart;
             if (cell.background)
                 td += " BGCOLOR=\"" + htmlColour(*cell.background) + "\"";
             td += '>';
@@ -183,6 +200,45 @@ std::string htmlText(const ExportGrid& grid, ColourValue activeBorder)
     }
     line("</table><p>");
     return out;
+}
+
+// A column as wide as its longest line, as a browser lays out the HTML
+// export; the spreadsheet takes these widths as they are, the document
+// shares the page width out in their proportions.
+std::vector<int> columnWidths(const ExportGrid& grid)
+{
+    constexpr int kCharWidth = 7;
+    constexpr int kBoldCharWidth = 8;
+    constexpr int kPadding = 12;
+    std::vector<int> widths(static_cast<std::size_t>(grid.columnCount()), kPadding);
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const auto& row = grid.rows[static_cast<std::size_t>(r)];
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
+            std::string_view rest = row[c].text;
+            while (true) {
+                const std::size_t end = rest.find_first_of("\r\n");
+                const auto chars = static_cast<int>(utf8Length(rest.substr(0, end)));
+                widths[c] = std::max(widths[c], chars * (r == 0 ? kBoldCharWidth : kCharWidth) + kPadding);
+                if (end == std::string_view::npos)
+                    break;
+                rest.remove_prefix(end + 1);
+            }
+        }
+    }
+    return widths;
+}
+
+}  // namespace
+
+std::string htmlText(const ExportGrid& grid, ColourValue activeBorder)
+{
+    return tableHtml(grid, activeBorder, nullptr);
+}
+
+std::string officeHtmlText(const ExportGrid& grid, ColourValue activeBorder)
+{
+    const OfficeLayout layout{columnWidths(grid)};
+    return tableHtml(grid, activeBorder, &layout);
 }
 
 }  // namespace qv

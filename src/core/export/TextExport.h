@@ -26,4 +26,9 @@ ColourValue activeBorderColour();
 // its encoding. Cell texts are escaped; a line break becomes <br>.
 std::string htmlText(const ExportGrid& grid, ColourValue activeBorder = activeBorderColour());
 
+// The same table as the input of an office conversion: the same rows,
+// headings and colours, every cell marked as text, column widths from the
+// longest texts, on a landscape page.
+std::string officeHtmlText(const ExportGrid& grid, ColourValue activeBorder = activeBorderColour());
+
 }  // namespace qv

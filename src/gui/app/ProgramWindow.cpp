@@ -5,6 +5,7 @@
 #include "application/Application.h"
 #include "design/DesignEditorView.h"
 #include "design/QtFontRegistrar.h"
+#include "export/LibreOfficeAdapter.h"
 #include "project/FindDialogView.h"
 #include "categories/CategoryEditorView.h"
 #include "categories/CategoryRenameWindow.h"
@@ -87,7 +88,9 @@ void showPicture(const std::filesystem::path& picture, QWidget* parent)
 ProgramWindow::ProgramWindow(const std::filesystem::path& baseDir)
     : m_ui(std::make_unique<QtUi>(baseDir))
     , m_fontRegistrar(std::make_unique<QtFontRegistrar>())
-    , m_app(std::make_unique<Application>(baseDir, *m_ui, ApplicationServices{nullptr, m_fontRegistrar.get(), nullptr}))
+    , m_office(systemOfficeAdapter())
+    , m_app(std::make_unique<Application>(baseDir, *m_ui,
+                                          ApplicationServices{nullptr, m_fontRegistrar.get(), m_office.get()}))
 {
     Application& app = *m_app;
     QtUi& ui = *m_ui;

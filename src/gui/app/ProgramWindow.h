@@ -7,6 +7,7 @@
 
 namespace qv {
 class Application;
+class OfficeAdapter;
 }
 
 namespace qv::gui {
@@ -38,6 +39,8 @@ private:
     std::unique_ptr<QtUi> m_ui;
     // Before the application: its design fonts are released through it.
     std::unique_ptr<QtFontRegistrar> m_fontRegistrar;
+    // Chosen once at start: LibreOffice when it is installed.
+    std::unique_ptr<OfficeAdapter> m_office;
     std::unique_ptr<Application> m_app;
     std::unique_ptr<MainWindow> m_window;
 };

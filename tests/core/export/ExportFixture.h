@@ -50,12 +50,12 @@ public:
     };
     std::vector<Call> calls;
 
-    ExportResult writeWord(const ExportGrid& grid, const std::filesystem::path& path) override
+    ExportResult writeWord(const ExportGrid& grid, const std::filesystem::path& path, const KeepGoing&) override
     {
         calls.push_back({"word", grid, path});
         return {};
     }
-    ExportResult writeExcel(const ExportGrid& grid, const std::filesystem::path& path) override
+    ExportResult writeExcel(const ExportGrid& grid, const std::filesystem::path& path, const KeepGoing&) override
     {
         calls.push_back({"excel", grid, path});
         return {};

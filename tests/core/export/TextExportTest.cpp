@@ -193,3 +193,51 @@ TEST(TextExport, HtmlFontColourAndStylesNestInOrder)
     EXPECT_NE(html.find("\r\n<td nowrap BGCOLOR=\"#000000\">not coloured by the cell</td>\r\n"), std::string::npos)
         << html;
 }
+
+TEST(TextExport, OfficeTableIsTheHtmlTableWithTextCellsWidthsAndALandscapePage)
+{
+    ItemTable table = tableWith({
+        {{FieldName, "Setup, the installer"}, {FieldCategory, "A"}, {FieldSerial, "0012"}},
+        {{FieldName, "<b>"}, {FieldCategory, "B"}, {FieldDescription, "short\r\nthe much, much longer line"}},
+    });
+    table.setColours(rgbColour(0x11, 0x22, 0x33), rgbColour(0xFF, 0xFF, 0xFF));
+    showOnly(table, {FieldName, FieldSerial, FieldDescription, FieldCategory});
+    const ExportGrid grid = ExportGrid::fromTable(table);
+    const std::string office = officeHtmlText(grid, rgbColour(1, 2, 3));
+
+    // Without what the office program needs, it is the HTML export line for
+    // line: the same rows, headings, texts and colours.
+    std::string plain = office;
+    const auto erase = [&plain](const std::string& what) {
+        for (std::size_t at = plain.find(what); at != std::string::npos; at = plain.find(what, at))
+            plain.erase(at, what.size());
+    };
+    erase("<style>@page { size: 29.7cm 21cm; margin: 1cm }</style>\r\n");
+    for (std::size_t at = plain.find(" width=\""); at != std::string::npos; at = plain.find(" width=\"", at)) {
+        const std::size_t end = plain.find('"', at + 8);
+        if (plain.compare(at, end - at, " width=\"100%") == 0) {
+            at = end;
+            continue;
+        }
+        plain.erase(at, end + 1 - at);
+    }
+    for (std::size_t at = plain.find("<td sdnum=\"1033;0;@\""); at != std::string::npos;
+         at = plain.find("<td sdnum=\"1033;0;@\"", at))
+        plain.replace(at, 20, "<td nowrap");
+    EXPECT_EQ(plain, htmlText(grid, rgbColour(1, 2, 3)));
+
+    // Every cell is text to the spreadsheet, and the headings carry each
+    // column's width from its longest line (7 pixels a character, 8 in the
+    // bold headings, 12 around): column 0 is empty, Name is its longest item,
+    // Serial its heading, Description the longer line of its two.
+    EXPECT_EQ(office.find("<td nowrap"), std::string::npos);
+    const std::vector<std::string> headings{
+        "<td sdnum=\"1033;0;@\" width=\"12\" BGCOLOR=\"#010203\"><B><br></B></td>",
+        "<td sdnum=\"1033;0;@\" width=\"152\" BGCOLOR=\"#010203\"><B>Name</B></td>",
+        "<td sdnum=\"1033;0;@\" width=\"60\" BGCOLOR=\"#010203\"><B>Serial</B></td>",
+        "<td sdnum=\"1033;0;@\" width=\"194\" BGCOLOR=\"#010203\"><B>Description</B></td>",
+        "<td sdnum=\"1033;0;@\" width=\"76\" BGCOLOR=\"#010203\"><B>Category</B></td>",
+    };
+    for (const auto& heading : headings)
+        EXPECT_NE(office.find("\r\n" + heading + "\r\n"), std::string::npos) << heading << "\n" << office;
+}
