@@ -106,8 +106,8 @@ class RefusedWrite : public ::testing::TestWithParam<Refusal> {};
 
 INSTANTIATE_TEST_SUITE_P(BothRefusals, RefusedWrite,
                          ::testing::Values(Refusal::FullDisk, Refusal::WriteProtectedFolder),
-                         [](const auto& info) {
-                             return std::string(info.param == Refusal::FullDisk ? "FullDisk" : "WriteProtected");
+                         [](const auto& refusal) {
+                             return std::string(refusal.param == Refusal::FullDisk ? "FullDisk" : "WriteProtected");
                          });
 
 void expectRefusedAndUnchanged(Refusal how, const fs::path& folder, const std::function<std::string()>& write,
