@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 bool hasValue(const std::string& field)
 {
-    const std::string_view t = qv::trimmed(field);
-    return !t.empty() && !qv::iequals(t, "n/a");
+    return qv::hasFieldValue(field);
 }
 
 namespace {
@@ -39,29 +38,6 @@ bool pathExists(const fs::path& p)
 }
 
 }  // namespace
-
-std::optional<std::string> webAddress(std::string_view text)
-{
-    const std::string t(qv::trimmed(text));
-    if (t.empty())
-        return std::nullopt;
-    const auto colon = t.find(':');
-    std::size_t schemeEnd = 0;
-    while (schemeEnd < t.size() && (std::isalnum(static_cast<unsigned char>(t[schemeEnd])) || t[schemeEnd] == '+' ||
-                                    t[schemeEnd] == '-' || t[schemeEnd] == '.'))
-        ++schemeEnd;
-    // "example.org:8080/x" is a host with a port, not a scheme.
-    const bool hasScheme = colon != std::string::npos && colon == schemeEnd && colon > 0 &&
-                           !(colon + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[colon + 1])));
-    if (!hasScheme)
-        return colon == 1 ? std::nullopt : std::optional<std::string>("http://" + t);  // "C:..." is a drive
-    const std::string scheme = qv::asciiLower(t.substr(0, colon));
-    for (const char* allowed : {"http", "https", "ftp", "mailto"}) {
-        if (scheme == allowed)
-            return t;
-    }
-    return std::nullopt;
-}
 
 ItemActions::ItemActions(const MenuData& data, Desktop& desktop)
     : m_data(data)
