@@ -21,6 +21,8 @@ public:
     // Whether the build goes on: nothing found, or Build Anyway pressed. A
     // validation stopped through its progress, or Cancel, ends the build.
     bool confirm(const BuildInput& input);
+    // The validation alone, as confirm() runs it, without progress or window.
+    ValidationResult validate(const BuildInput& input) const { return m_validation.run(input, m_medium); }
 
     ValidationWindow& window() { return m_window; }
 
