@@ -582,6 +582,12 @@ TEST(ProjectWizard, BuildProjectNowBuildsOnceTheWizardHasMadeTheProject)
         f.ui.messageAnswers.push_back(MsgResult::Ok);  // M26: where to build
         f.ui.messageAnswers.push_back(MsgResult::No);  // M27: don't start the menu
     });
+    // The test's font catalogue lacks the shipped design's font: the list
+    // before the build warns of it, and the person builds anyway.
+    f.ui.on<ValidationWindow>([](ValidationWindow& w) {
+        EXPECT_FALSE(w.validation().hasErrors());
+        w.buildAnywayClick();
+    });
     f.ui.folderAnswers.push_back(out);
     ASSERT_TRUE(f.app->run(CommandId::Wizard));
     ASSERT_FALSE(f.ui.messages.empty());
