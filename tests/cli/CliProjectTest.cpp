@@ -117,9 +117,16 @@ TEST_F(CliProjectCommands, CheckRepointsMovedFilesRemovesLostOnesAndSavesOnReque
 // still passes, an error fails; the lines name the row.
 TEST_F(CliProjectCommands, ValidateFindsNothingOnTheDemoAndFailsOnlyOnErrors)
 {
+    // A build without the menu runtime (no Qt) makes CDs without their menu.
+    const fs::path runtime = testBase() / "Files" / "rnv.exe";
+    const bool runtimeThere = fs::exists(runtime);
+    const std::string noRuntime =
+        runtimeThere ? "" : "error\t-\tThe file " + runtime.string() + ", which the menu is built from, is missing.\n";
     const auto clean = runCli({"validate", project});
-    EXPECT_EQ(clean.status, 0) << clean.err;
-    EXPECT_EQ(clean.out, "");
+    EXPECT_EQ(clean.status, runtimeThere ? 0 : 1) << clean.err;
+    EXPECT_EQ(clean.out, noRuntime);
+    if (!runtimeThere)
+        return;
     EXPECT_EQ(runCli({"validate", project, "--medium", "cd650"}).status, 0);
 
     // Record 2 is the demo guide: a homepage the menu will not offer.

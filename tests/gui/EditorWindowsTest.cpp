@@ -140,6 +140,8 @@ private slots:
     {
         m_base = m_dir.path() / "base";
         fs::copy(QUENVAR_SOURCE_ASSETS, m_base, fs::copy_options::recursive);
+        // The built runtime is not among the sources; a CD without it has no menu.
+        std::ofstream(m_base / "Files" / "rnv.exe") << "MZ";
     }
 
     void addInTheCategoryEditorTakesTheIconPickedAndCancelWritesNothing()

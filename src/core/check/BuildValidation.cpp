@@ -194,7 +194,13 @@ ValidationResult BuildValidation::run(const BuildInput& input, DiscMedium medium
     const bool rootThere = !root.empty() && fs::is_directory(pathFromText(root), ec);
     if (!rootThere)
         add(Severity::Error, ProblemKind::ProjectFolderMissing, 0, "M75", {root});
-    for (const fs::path& file : {input.categoryFile, input.designFile}) {
+    // What every CD is built from: the project's category and design files,
+    // and from the program's Files folder the menu runtime, autorun.inf and
+    // the runtime language file the design chose.
+    const fs::path files = input.baseDir / "Files";
+    const fs::path needed[] = {input.categoryFile, input.designFile, files / "rnv.exe", files / "autorun.inf",
+                               files / ("language" + std::to_string(input.designLanguage) + ".dat")};
+    for (const fs::path& file : needed) {
         if (!isFile(file))
             add(Severity::Error, ProblemKind::ProjectFileMissing, 0, "M76", {pathText(file)});
     }

@@ -17,7 +17,7 @@ struct BuildInput;
 // What would make the CD or its menu fail, found before the build.
 enum class ProblemKind {
     ProjectFolderMissing,  // no project folder: nothing below it can be judged
-    ProjectFileMissing,    // the category or design file the menu is built from
+    ProjectFileMissing,    // the category or design file, or the runtime's own files in Files/
     FileMissing,           // an item's file is not there
     OutsideProject,        // an item's file lies outside the project folder: not on the CD
     CdPathMismatch,        // CD Path and File Name do not lead to the file's place on the CD

@@ -43,6 +43,9 @@ struct Project {
         writeFile(dir / "design" / "Own.ttf", "font");
         writeFile(dir / "design" / "start.wav", "RIFF");
         design("");
+        input.baseDir = dir / "base";
+        for (const char* name : {"rnv.exe", "autorun.inf", "language0.dat"})
+            writeFile(dir / "base" / "Files" / name, "x");
         input.categoryFile = dir / "genre" / "cats.qvc";
         input.items.rootName = root;
         input.items.categories = {"Tools", "Docs"};
@@ -222,6 +225,10 @@ TEST(BuildValidation, FindsEachProblemWithItsRowAndSeverity)
          },
          {}},
         {"category file gone", [](Project& p) { fs::remove(p.dir / "genre" / "cats.qvc"); },
+         {{ProblemKind::ProjectFileMissing, E, 0}}},
+        {"menu runtime not in the program's files", [](Project& p) { fs::remove(p.dir / "base" / "Files" / "rnv.exe"); },
+         {{ProblemKind::ProjectFileMissing, E, 0}}},
+        {"no runtime language file for the design's language", [](Project& p) { p.input.designLanguage = 2; },
          {{ProblemKind::ProjectFileMissing, E, 0}}},
         {"project folder gone",
          [](Project& p) { p.input.items.rootName = folderText(p.dir / "nowhere"); },
