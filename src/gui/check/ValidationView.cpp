@@ -64,7 +64,7 @@ ValidationView::ValidationView(ValidationWindow& window, QWidget* parent)
         afterCommand();
     });
     refresh();
-    resize(820, 420);
+    resize(900, 440);
 }
 
 void ValidationView::refresh()
