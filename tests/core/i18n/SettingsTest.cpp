@@ -203,6 +203,29 @@ TEST(Settings, SaveWritesEveryKeyInItsOrderAndLoadReadsThemBack)
     EXPECT_EQ(back.customColours[4], 0x8000000Fu);
     EXPECT_EQ(back.customColours[5], kColourWhite);
     EXPECT_EQ(ProfileFile(settingsFile(base.path())).readString("settings", "last_proj", ""), s.lastProject);
+    EXPECT_EQ(back.medium, DiscMedium::Dvd);
+    EXPECT_NE(bytes.find("\r\nmedium=dvd\r\n"), std::string::npos);
+}
+
+// The medium is one of three words; anything else keeps the one in force.
+TEST(Settings, MediumWordsAndUnknownOnes)
+{
+    const struct {
+        const char* text;
+        DiscMedium expected;
+    } cases[] = {{"cd650", DiscMedium::Cd650}, {"CD700", DiscMedium::Cd700}, {"dvd", DiscMedium::Dvd},
+                 {"bluray", DiscMedium::Cd650}, {"", DiscMedium::Cd650}};
+    for (const auto& c : cases) {
+        TempDir base;
+        writeFile(settingsFile(base.path()), std::string("[settings]\r\nmedium=") + c.text + "\r\n");
+        Settings s;
+        s.medium = DiscMedium::Cd650;
+        loadSettings(settingsFile(base.path()), s);
+        EXPECT_EQ(s.medium, c.expected) << c.text;
+    }
+    EXPECT_EQ(discCapacity(DiscMedium::Cd650), 681984000);
+    EXPECT_EQ(discCapacity(DiscMedium::Cd700), 737280000);
+    EXPECT_EQ(discCapacity(DiscMedium::Dvd), 4700372992);
 }
 
 TEST(Settings, SaveKeepsWhatItMustNotOverwrite)
