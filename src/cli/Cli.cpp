@@ -47,6 +47,20 @@ const std::vector<Command>& commands()
          "  new File Source Location<TAB>old File Source Location\n"
          "--save saves the project when anything changed.\n",
          {"--save"}, 1, 1, runCheck},
+        {"validate", "PROJECT [--medium cd650|cd700|dvd]", "list what would make the CD or its menu fail",
+         "Checks the project as the Build command does before it builds, and changes nothing. Prints one\n"
+         "line per problem:\n"
+         "  error|warning<TAB>row<TAB>sentence\n"
+         "with the item row counted from 1, or - for the project as a whole. Errors: an item file that is\n"
+         "missing or outside the project folder, a CD path that does not lead to the file, a name longer\n"
+         "than 64 characters, a path deeper than 8 folder levels or longer than 240 characters, two names\n"
+         "in one folder that differ only in letter case, a hyperlink the menu refuses, a jump point whose\n"
+         "folder is not there, a missing category or design file, a CD folder larger than the medium.\n"
+         "Warnings: an item in no category, a homepage the menu refuses, a picture, sound or font of the\n"
+         "design that is missing. --medium is the disc the CD folder must fit on (CD 650 MB, CD 700 MB,\n"
+         "DVD 4.7 GB); without it, the settings file's medium (CD 700 MB unless set).\n"
+         "Exit status 1 when any error was found, 0 for warnings only or nothing.\n",
+         {}, 1, 1, runValidate, {"--medium"}},
         {"export", "PROJECT FORMAT FILE", "export the item list (asc, cvs, html, doc, xls)",
          "Writes the item table as the program shows it after start-up (the settings file's column order,\n"
          "visibility and colours) as fixed-width text (asc), comma-separated values (cvs), HTML (html),\n"

@@ -84,5 +84,6 @@ int runRecord(CliContext& ctx, const CommandArgs& args);
 int runAdd(CliContext& ctx, const CommandArgs& args);
 int runInfo(CliContext& ctx, const CommandArgs& args);
 int runScreenshot(CliContext& ctx, const CommandArgs& args);
+int runValidate(CliContext& ctx, const CommandArgs& args);
 
 }  // namespace qv::cli

@@ -38,6 +38,8 @@ public:
     ProjectWorkspace& workspace() { return *m_workspace; }
     ProjectSession& session() { return m_workspace->session; }
     ItemTable& table() { return m_workspace->table; }
+    // The installed fonts, as the program window sees them.
+    const FontCatalogue& fonts() const { return m_catalogue; }
 
 private:
     CliContext& m_ctx;

@@ -114,6 +114,43 @@ TEST_F(CliProjectCommands, CheckRepointsMovedFilesRemovesLostOnesAndSavesOnReque
     EXPECT_EQ(again.out, "");
 }
 
+// The demo is a CD whose menu works: validate finds nothing. A warning alone
+// still passes, an error fails; the lines name the row.
+TEST_F(CliProjectCommands, ValidateFindsNothingOnTheDemoAndFailsOnlyOnErrors)
+{
+    // A build without the menu runtime (no Qt) makes CDs without their menu.
+    const fs::path runtime = testBase() / "Files" / "rnv.exe";
+    const bool runtimeThere = fs::exists(runtime);
+    const std::string noRuntime =
+        runtimeThere ? "" : "error\t-\tThe file " + runtime.string() + ", which the menu is built from, is missing.\n";
+    const auto clean = runCli({"validate", project});
+    EXPECT_EQ(clean.status, runtimeThere ? 0 : 1) << clean.err;
+    EXPECT_EQ(clean.out, noRuntime);
+    if (!runtimeThere)
+        return;
+    EXPECT_EQ(runCli({"validate", project, "--medium", "cd650"}).status, 0);
+
+    // Record 2 is the demo guide: a homepage the menu will not offer.
+    patchField(fs::path(project), 2, 11, "javascript:alert(1)");
+    const auto warned = runCli({"validate", project});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    const auto w = lines(warned.out);
+    ASSERT_EQ(w.size(), 1u) << warned.out;
+    EXPECT_EQ(w[0].rfind("warning\t2\t", 0), 0u) << w[0];
+    EXPECT_NE(w[0].find("javascript:alert(1)"), std::string::npos) << w[0];
+
+    fs::remove(dir / "cd/Music/welcome.wav");
+    const auto failed = runCli({"validate", project});
+    EXPECT_EQ(failed.status, 1);
+    const auto f = lines(failed.out);
+    ASSERT_EQ(f.size(), 2u) << failed.out;
+    EXPECT_EQ(f[0], "warning\t2\t" + w[0].substr(10));
+    EXPECT_EQ(f[1], "error\t4\tThe file " + (dir / "cd/Music/welcome.wav").string() + " of this item is missing.");
+
+    EXPECT_EQ(runCli({"validate", project, "--medium", "floppy"}).status, 2);
+    EXPECT_EQ(runCli({"validate", (dir / "none.qvp").string()}).status, 1);
+}
+
 // A project that a program window has open is read but never saved from
 // here: one of the two would overwrite the other's changes unseen. Reading
 // leaves the window's mark alone.

@@ -77,6 +77,33 @@ void selectRow(QListWidget* list, int row)
     list->item(row)->setSelected(true);
 }
 
+// Closes every modal window that comes up until stopped, noting its class:
+// what a command shows after the window under test.
+struct ModalCloser {
+    QStringList seen;
+    bool active = true;
+};
+
+std::shared_ptr<ModalCloser> closeLaterModals()
+{
+    auto closer = std::make_shared<ModalCloser>();
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, closer] {
+        if (!closer->active) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+            closer->seen << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        }
+    });
+    timer->start();
+    return closer;
+}
+
 }  // namespace
 
 // Catches the shell's "open" of a file, so no program starts during the test.
@@ -113,6 +140,8 @@ private slots:
     {
         m_base = m_dir.path() / "base";
         fs::copy(QUENVAR_SOURCE_ASSETS, m_base, fs::copy_options::recursive);
+        // The built runtime is not among the sources; a CD without it has no menu.
+        std::ofstream(m_base / "Files" / "rnv.exe") << "MZ";
     }
 
     void addInTheCategoryEditorTakesTheIconPickedAndCancelWritesNothing()
@@ -204,6 +233,46 @@ private slots:
             found += table.read(FieldSourceLocation, r) == expected ? 1 : 0;
         QCOMPARE(found, 1);
         QVERIFY(program->app().session().modified());
+    }
+
+    // Build shows what would fail first; Cancel there ends the command before
+    // anything else is shown, Build Anyway goes on to the build's own questions.
+    void buildListsTheProblemsFirstAndGoesOnOnlyWhenAsked()
+    {
+        for (const bool anyway : {false, true}) {
+            fs::path folder;
+            auto program = openDemo(folder);
+            ItemTable& table = program->app().table();
+            int link = 1;
+            while (link < table.rowCount() && !table.read(FieldCdPath, link).empty())
+                ++link;
+            QVERIFY(link < table.rowCount());
+            table.write(FieldFileName, link, "javascript:alert(1)");
+
+            int rows = -1;
+            QString firstRow;
+            std::shared_ptr<ModalCloser> after;
+            whenShown(QStringLiteral("BuildValidation"), [&](QWidget* view) {
+                auto* list = view->findChild<QTableWidget*>(QStringLiteral("problems"));
+                rows = list->rowCount();
+                firstRow = list->item(0, 1)->text();
+                after = closeLaterModals();
+                click(view, anyway ? "BuildAnyway" : "Cancel");
+            });
+            QVERIFY(program->window().runCommand(CommandId::Build));
+            if (after)
+                after->active = false;
+
+            QCOMPARE(rows, 1);
+            QCOMPARE(firstRow, QString::number(link));
+            QVERIFY(after);
+            QVERIFY(!program->app().buildValidation().window().isOpen());
+            const QStringList& seen = after->seen;
+            if (anyway)
+                QVERIFY2(!seen.isEmpty() && seen.first() == QStringLiteral("QMessageBox"), qPrintable(seen.join(',')));
+            else
+                QVERIFY2(seen.isEmpty(), qPrintable(seen.join(',')));
+        }
     }
 
     void okInTheRecordingDialogWritesTheRecordingProjectAndOpensIt()

@@ -38,6 +38,7 @@ Application::Application(std::filesystem::path baseDir, Ui& ui, ApplicationServi
     , m_recording(ui, m_frame.language().current(), m_baseDir)
     , m_export(m_table, ui, services.office ? *services.office : *m_ownOffice)
     , m_build(ui, m_frame.language().current())
+    , m_buildValidation(ui, m_frame.language().current(), &m_fonts.catalogue(), m_frame.settings().medium)
     , m_addItemTip(ui, m_frame.language().current(), m_frame.settings().showTip)
     , m_folderItemNaming(ui)
     , m_addFile(itemEntryContext())
@@ -57,6 +58,8 @@ Application::Application(std::filesystem::path baseDir, Ui& ui, ApplicationServi
     , m_welcome(ui, m_frame.language().current(), m_frame, m_session)
 {
     m_wizard.setListStart(m_baseDir / "projects");
+    // Every Build (the button, the wizard's, the recording dialog's) shows what would fail first.
+    m_build.setBeforeBuild([this](const BuildInput& input) { return m_buildValidation.confirm(input); });
     wireFrame();
     wireCommands();
 }

@@ -7,6 +7,7 @@
 #include "categories/CategoryEditor.h"
 #include "categories/CategoryList.h"
 #include "categories/IconChooser.h"
+#include "check/BuildValidationCommand.h"
 #include "check/CheckCommand.h"
 #include "design/DesignEditor.h"
 #include "design/DesignFonts.h"
@@ -99,6 +100,7 @@ public:
     RecordingDialog& recordingDialog() { return m_recording; }
     ItemListExport& listExport() { return m_export; }
     BuildPipeline& buildPipeline() { return m_build; }
+    BuildValidationCommand& buildValidation() { return m_buildValidation; }
     AddItemTip& addItemTip() { return m_addItemTip; }
     AddFileDialog& addFileDialog() { return m_addFile; }
     AddFolderDialog& addFolderDialog() { return m_addFolder; }
@@ -168,6 +170,7 @@ private:
     RecordingDialog m_recording;
     ItemListExport m_export;
     BuildPipeline m_build;
+    BuildValidationCommand m_buildValidation;
     AddItemTip m_addItemTip;
     FolderItemNaming m_folderItemNaming;
     AddFileDialog m_addFile;

@@ -254,6 +254,8 @@ BuildSummary BuildPipeline::buildInto(const BuildInput& input, const fs::path& o
 bool BuildPipeline::buildClick(const BuildInput& input)
 {
     m_ui.playClick();
+    if (m_beforeBuild && !m_beforeBuild(input))
+        return false;
     const std::string& rootName = input.items.rootName;
     if (!rootName.empty())
         m_ui.messageBox({"M26", m_language.message("M26")}, MsgKind::Information, MsgButtons::Ok);

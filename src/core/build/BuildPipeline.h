@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     // file that can't be written ends the command with an error box.
     bool buildClick(const BuildInput& input);
 
+    // Asked right after the click sound, before anything is shown or written:
+    // false ends the command (the validation before the build was cancelled).
+    using BeforeBuild = std::function<bool(const BuildInput&)>;
+    void setBeforeBuild(BeforeBuild check) { m_beforeBuild = std::move(check); }
+
     // Where the folder chooser starts: the project folder without its final
     // separator, a root such as "/" or "C:\" as it is.
     static std::filesystem::path browserStart(const std::string& rootName);
@@ -102,6 +108,7 @@ public:
 private:
     Ui& m_ui;
     const Language& m_language;
+    BeforeBuild m_beforeBuild;
 };
 
 }  // namespace qv

@@ -25,16 +25,21 @@ public:
     // The files whose name matches pattern, in search order.
     std::vector<FoundFile> find(std::string_view pattern) const;
 
+    struct File {
+        std::uint32_t folder;  // index into folders()
+        std::string name;
+    };
+    // Everything the walk met, in walk order, for callers that judge the
+    // whole tree: each folder as text ending in the separator (the walked
+    // folder first), each file with the index of its folder.
+    const std::vector<std::string>& folders() const { return m_folders; }
+    const std::vector<File>& files() const { return m_files; }
+
     std::int64_t directoryReads() const { return m_directoryReads; }
     std::size_t fileCount() const { return m_files.size(); }
     bool stopped() const { return m_stopped; }
 
 private:
-    struct File {
-        std::uint32_t folder;  // index into m_folders
-        std::string name;
-    };
-
     void walk(const std::string& folder, const std::function<bool()>& goOn);
 
     std::vector<std::string> m_folders;

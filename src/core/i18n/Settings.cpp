@@ -226,6 +226,9 @@ void loadSettings(const std::filesystem::path& file, Settings& s)
     }
     for (int n = 0; n <= kGridFields; ++n)
         s.grid.widths[static_cast<std::size_t>(n)] = f.readInteger(kSection, numbered("grid_", n), 50);
+
+    if (const auto medium = discMediumFromName(f.readString(kSection, "medium", "")))
+        s.medium = *medium;
 }
 
 void saveSettings(const std::filesystem::path& file, const Settings& s)
@@ -294,6 +297,8 @@ void saveSettings(const std::filesystem::path& file, const Settings& s)
 
     for (int i = 0; i < 16; ++i)
         f.writeString(kSection, numbered("cdlg_c", i), customColourText(static_cast<std::size_t>(i), s.customColours[static_cast<std::size_t>(i)]));
+
+    f.writeString(kSection, "medium", discMediumName(s.medium));
 
     batch.flush();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/ToolButtons.h"
 #include "util/Colour.h"
+#include "util/DiscMedium.h"
 
 #include <array>
 #include <filesystem>
@@ -96,6 +97,8 @@ struct Settings {
     WindowPlacement window;
     ToolbarLayout toolbars;
     CustomColours customColours = whiteCustomColours();
+    // medium: the disc the validation before a build measures the CD against.
+    DiscMedium medium = kDefaultDiscMedium;
 };
 
 class Language;

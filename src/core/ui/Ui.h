@@ -66,6 +66,7 @@ enum class WindowKind {
     ProjectDialog,
     ProjectWizard,
     WelcomeScreen,
+    BuildValidation,
 };
 
 // How a showing ended: a command closed it with OK or Cancel, or the person

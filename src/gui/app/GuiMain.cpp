@@ -11,6 +11,7 @@
 #include "categories/IconChooserView.h"
 #include "check/CheckLocationView.h"
 #include "check/CheckSummaryView.h"
+#include "check/ValidationView.h"
 #include "record/RecordingDialogView.h"
 #include "items/CategoryChoiceEditorView.h"
 #include "items/FreeTextEditorView.h"
@@ -224,6 +225,19 @@ int screenshot(const cli::WindowRequest& request, ProgramWindow& program)
         summary.setResult(sampleCheckResult(app.table(), app.session().projectFolder()));
         summary.prepare();
         dialog = std::make_unique<CheckSummaryView>(summary, app.language(), &window);
+    } else if (name == "validate") {
+        // The demo with a few rows spoiled as they get spoiled in real projects:
+        // a file moved away by hand, a category renamed, a link typed as a path.
+        ItemTable& table = app.table();
+        table.write(FieldSourceLocation, demoRow(table, "Welcome Tune"),
+                    app.session().projectFolder() + "Music" + std::string(1, static_cast<char>(std::filesystem::path::preferred_separator)) + "welcome-old.wav");
+        table.write(FieldCategory, demoRow(table, "Sunset"), "Pictures and Photos");
+        table.write(FieldFileName, demoRow(table, "Quenvar Home Page"), "file:///C:/Quenvar/index.html");
+        table.write(FieldHomepage, demoRow(table, "Demo Guide"), "javascript:alert(1)");
+        ValidationWindow& validation = app.buildValidation().window();
+        validation.setResult(app.buildValidation().validate(BuildInput::fromSession(app.session())));
+        validation.prepare();
+        dialog = std::make_unique<ValidationView>(validation, &window);
     } else if (name == "recording") {
         RecordingDialog& recording = app.recordingDialog();
         recording.setProject(app.session().projectFolder(), app.session().cdName());
@@ -340,7 +354,8 @@ int screenshot(const cli::WindowRequest& request, ProgramWindow& program)
 const std::vector<std::string>& screenshotWindows()
 {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"main", "find", "categories", "icons", "check-location", "check-summary", "recording"};
+        std::vector<std::string> n = {"main", "find", "categories", "icons", "check-location", "check-summary", "validate",
+                                      "recording"};
         n.insert(n.end(), {"add-url", "add-jump", "info", "screenshot", "cell-text", "cell-yesno", "cell-category"});
         n.insert(n.end(), {"add-file", "add-folder", "add-tip"});
         n.insert(n.end(), designPages().begin(), designPages().end());

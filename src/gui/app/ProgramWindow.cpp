@@ -13,6 +13,7 @@
 #include "categories/IconChooserView.h"
 #include "check/CheckLocationView.h"
 #include "check/CheckSummaryView.h"
+#include "check/ValidationView.h"
 #include "record/RecordingDialogView.h"
 #include "items/CategoryChoiceEditorView.h"
 #include "items/CellEditorPlacement.h"
@@ -114,6 +115,9 @@ ProgramWindow::ProgramWindow(const std::filesystem::path& baseDir)
     });
     ui.registerView<CheckSummary>([&app](CheckSummary& summary, QWidget* parent) {
         CheckSummaryView(summary, app.language(), parent).exec();
+    });
+    ui.registerView<ValidationWindow>([](ValidationWindow& window, QWidget* parent) {
+        ValidationView(window, parent).exec();
     });
     ui.registerView<RecordingDialog>([&app](RecordingDialog& dialog, QWidget* parent) {
         RecordingDialogView(dialog, app.language(), parent).exec();

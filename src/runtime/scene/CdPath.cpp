@@ -2,22 +2,13 @@
 
 #include <vector>
 
+#include "util/CdPathRule.h"
 #include "util/Fs.h"
 #include "util/Text.h"
 
 namespace rnv {
 
 namespace fs = std::filesystem;
-
-bool isWebAddress(std::string_view pfad)
-{
-    const std::string_view t = qv::trimmed(pfad);
-    for (std::string_view prefix : {"http:", "https:", "ftp:", "www.", "mailto:"}) {
-        if (qv::istartsWith(t, prefix))
-            return true;
-    }
-    return false;
-}
 
 namespace {
 
@@ -58,45 +49,12 @@ ResolvedPath resolveCdPath(const fs::path& root, std::string_view pfad)
     if (text.empty())
         return result;
     result.status = ResolvedPath::Status::Outside;
-
-    // "\\server\share" and "C:\..." name places that are not on this CD.
-    if (text.size() >= 2 && (text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/'))
-        return result;
-    if (text.find(':') != std::string_view::npos)
-        return result;
-
-    std::vector<std::string> parts;
-    std::string part;
-    auto endPart = [&]() -> bool {
-        if (part.empty() || part == ".") {
-            part.clear();
-            return true;
-        }
-        if (part == "..") {
-            if (parts.empty())
-                return false;
-            parts.pop_back();
-        } else {
-            parts.push_back(part);
-        }
-        part.clear();
-        return true;
-    };
-    for (char c : text) {
-        if (c == '\\' || c == '/') {
-            if (!endPart())
-                return result;
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            return result;  // no file on a CD has such a name; a line break could hide the rest
-        } else {
-            part += c;
-        }
-    }
-    if (!endPart())
+    const auto parts = qv::cdPathParts(text);
+    if (!parts)
         return result;
 
     fs::path path = root;
-    for (const auto& p : parts)
+    for (const auto& p : *parts)
         path = matchingEntry(path, p);
 
     // A link on the CD may point anywhere; follow it before trusting the path.

@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "util/WebAddress.h"
+
 namespace rnv {
 
 // pfad values are CD paths: backslashes, relative to the folder that holds
-// the runtime. A hyperlink's pfad is the address itself.
-bool isWebAddress(std::string_view pfad);
+// the runtime. A hyperlink's pfad is the address itself. The authoring
+// program's validation judges pfad values by the same rule.
+using qv::isWebAddress;
 
 struct ResolvedPath {
     enum class Status { Inside, Outside, Empty };

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 bool hasValue(const std::string& field)
 {
-    const std::string_view t = qv::trimmed(field);
-    return !t.empty() && !qv::iequals(t, "n/a");
+    return qv::hasFieldValue(field);
 }
 
 namespace {
@@ -39,38 +38,6 @@ bool pathExists(const fs::path& p)
 }
 
 }  // namespace
-
-std::optional<std::string> webAddress(std::string_view text)
-{
-    const std::string t(qv::trimmed(text));
-    // No browser needs more; a control character or blank would cut the
-    // address where the shell passes it on, and "\\server" or "/path" is a
-    // place on some disk, not on the web.
-    constexpr std::size_t kLongestAddress = 2048;
-    if (t.empty() || t.size() > kLongestAddress || t[0] == '\\' || t[0] == '/')
-        return std::nullopt;
-    for (char c : t) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7F)
-            return std::nullopt;
-    }
-    const auto colon = t.find(':');
-    std::size_t schemeEnd = 0;
-    while (schemeEnd < t.size() && (std::isalnum(static_cast<unsigned char>(t[schemeEnd])) || t[schemeEnd] == '+' ||
-                                    t[schemeEnd] == '-' || t[schemeEnd] == '.'))
-        ++schemeEnd;
-    // "example.org:8080/x" is a host with a port, not a scheme.
-    const bool hasScheme = colon != std::string::npos && colon == schemeEnd && colon > 0 &&
-                           !(colon + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[colon + 1])));
-    if (!hasScheme)
-        return colon == 1 ? std::nullopt : std::optional<std::string>("http://" + t);  // "C:..." is a drive
-    const std::string scheme = qv::asciiLower(t.substr(0, colon));
-    for (const char* allowed : {"http", "https", "ftp", "mailto"}) {
-        if (scheme == allowed)
-            return t;
-    }
-    return std::nullopt;
-}
 
 ItemActions::ItemActions(const MenuData& data, Desktop& desktop)
     : m_data(data)
@@ -259,47 +226,28 @@ bool ItemActions::copyTo(const MenuItem& item, const fs::path& folder, const Pro
             done += fs::file_size(from, ec);
             continue;
         }
-        const std::uintmax_t expected = fs::file_size(from, ec);
         std::ifstream in(from, std::ios::binary);
-        if (!in) {
-            ok = false;  // a file of the same name at the target stays as it was
-            continue;
-        }
-        // Written under a hidden name beside the target and renamed when
-        // whole: a CD that can't be read further, a full disk or a cancel
-        // never leaves a half file under the target's name.
-        const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) {
+        std::ofstream out(to, std::ios::binary | std::ios::trunc);
+        if (!in || !out) {
             ok = false;
             continue;
         }
-        std::uintmax_t copied = 0;
-        bool cancelled = false;
-        while (in && out) {
+        while (in) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             const auto got = in.gcount();
             if (got <= 0)
                 break;
             out.write(buffer.data(), got);
-            copied += static_cast<std::uintmax_t>(got);
             done += static_cast<std::uintmax_t>(got);
             if (progress && !progress(done, total)) {
-                cancelled = true;
-                break;
+                out.close();
+                fs::remove(to, ec);  // a half-copied file is worse than none
+                return false;
             }
         }
         out.close();
-        // Fewer bytes than the file holds means the medium stopped giving them.
-        const bool whole = !cancelled && out && !in.bad() && copied == expected;
-        if (whole)
-            fs::rename(part, to, ec);
-        if (!whole || ec) {
-            fs::remove(part, ec);
-            if (cancelled)
-                return false;
+        if (!out || in.bad())
             ok = false;
-        }
     }
     if (!ok)
         m_desktop.message(m_data.words.format(Word::CopyFailed, item.pfad));

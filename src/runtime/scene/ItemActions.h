@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Desktop.h"
+#include "util/WebAddress.h"
 #include "MenuData.h"
 
 namespace rnv {
@@ -53,11 +54,9 @@ private:
     Desktop& m_desktop;
 };
 
-// The address to open for a homepage or hyperlink: web and mail addresses,
-// with "http://" put before a bare host. Nothing for any other scheme
-// (file:, javascript:, a drive letter), which would open something that is
-// not a web page.
-std::optional<std::string> webAddress(std::string_view text);
+// The address to open for a homepage or hyperlink (util/WebAddress.h): the
+// validation before a build refuses exactly what the menu refuses.
+using qv::webAddress;
 
 // "n/a" and blanks mean the field has no value.
 bool hasValue(const std::string& field);

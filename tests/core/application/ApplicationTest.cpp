@@ -124,7 +124,15 @@ TEST(Application, AnOpenedProjectIsSortedBuiltCheckedAndExportedThroughItsComman
     f.ui.folderAnswers.push_back(out);
     f.ui.messageAnswers.push_back(MsgResult::Ok);  // M26: where to build
     f.ui.messageAnswers.push_back(MsgResult::No);  // M27: don't start the menu
+    // The fixture's items name folders for their files and one is gone: the
+    // list of problems comes first, and the build goes on when asked to.
+    bool listed = false;
+    f.ui.on<ValidationWindow>([&listed](ValidationWindow& w) {
+        listed = w.validation().hasErrors();
+        w.buildAnywayClick();
+    });
     f.app->run(CommandId::Build);
+    EXPECT_TRUE(listed);
     EXPECT_TRUE(fs::exists(out / "CFG" / "members.cfg"));
     EXPECT_TRUE(fs::exists(out / "autorun.inf"));
 

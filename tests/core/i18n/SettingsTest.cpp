@@ -53,6 +53,7 @@ TEST(Settings, WithoutAFileEverythingHasItsDefault)
     EXPECT_EQ(loadHeadingNames(file)[2], "Failed");
     EXPECT_EQ(s.grid.widths[0], 50);
     EXPECT_EQ(s.customColours[0], kColourWhite);
+    EXPECT_EQ(s.medium, DiscMedium::Cd700);
     EXPECT_EQ(w.state, WindowState::Maximized);
     EXPECT_EQ(w.width, 635);
     EXPECT_EQ(w.height, 460);
@@ -141,6 +142,7 @@ TEST(Settings, SaveWritesEveryKeyInItsOrderAndLoadReadsThemBack)
     s.toolbars.largeChecked = false;
     s.customColours[3] = 0x00FF00;
     s.customColours[4] = 0x8000000F;
+    s.medium = DiscMedium::Dvd;
     saveSettings(settingsFile(base.path()), s);
 
     const std::string bytes = readFile(settingsFile(base.path()));
@@ -167,6 +169,7 @@ TEST(Settings, SaveWritesEveryKeyInItsOrderAndLoadReadsThemBack)
         expected.push_back(k);
     for (int n = 0; n < 16; ++n)
         expected.push_back("cdlg_c" + std::to_string(n));
+    expected.push_back("medium");
     EXPECT_EQ(keysInOrder(bytes), expected);
     EXPECT_EQ(bytes.substr(0, 12), "[settings]\r\n");
     EXPECT_NE(bytes.find("\r\nshow_ft=FALSE\r\n"), std::string::npos);
@@ -200,6 +203,29 @@ TEST(Settings, SaveWritesEveryKeyInItsOrderAndLoadReadsThemBack)
     EXPECT_EQ(back.customColours[4], 0x8000000Fu);
     EXPECT_EQ(back.customColours[5], kColourWhite);
     EXPECT_EQ(ProfileFile(settingsFile(base.path())).readString("settings", "last_proj", ""), s.lastProject);
+    EXPECT_EQ(back.medium, DiscMedium::Dvd);
+    EXPECT_NE(bytes.find("\r\nmedium=dvd\r\n"), std::string::npos);
+}
+
+// The medium is one of three words; anything else keeps the one in force.
+TEST(Settings, MediumWordsAndUnknownOnes)
+{
+    const struct {
+        const char* text;
+        DiscMedium expected;
+    } cases[] = {{"cd650", DiscMedium::Cd650}, {"CD700", DiscMedium::Cd700}, {"dvd", DiscMedium::Dvd},
+                 {"bluray", DiscMedium::Cd650}, {"", DiscMedium::Cd650}};
+    for (const auto& c : cases) {
+        TempDir base;
+        writeFile(settingsFile(base.path()), std::string("[settings]\r\nmedium=") + c.text + "\r\n");
+        Settings s;
+        s.medium = DiscMedium::Cd650;
+        loadSettings(settingsFile(base.path()), s);
+        EXPECT_EQ(s.medium, c.expected) << c.text;
+    }
+    EXPECT_EQ(discCapacity(DiscMedium::Cd650), 681984000);
+    EXPECT_EQ(discCapacity(DiscMedium::Cd700), 737280000);
+    EXPECT_EQ(discCapacity(DiscMedium::Dvd), 4700372992);
 }
 
 TEST(Settings, SaveKeepsWhatItMustNotOverwrite)

@@ -30,7 +30,8 @@ const std::map<std::string, std::set<std::string>, std::less<>> kAllowed{
     {"project", {"util", "profile", "ui", "i18n", "app", "categories", "design"}},
     // The item dialogs write rows of the table and offer the project's categories.
     {"export", {"util", "profile", "ui", "i18n", "project"}},
-    {"check", {"util", "profile", "ui", "i18n", "items", "project"}},
+    // The validation before a build reads the build's input and the design's fonts.
+    {"check", {"util", "profile", "ui", "i18n", "items", "project", "build", "design"}},
     {"build", {"util", "profile", "ui", "i18n", "categories", "design", "project"}},
     // The add dialogs write rows and take the item type of a chosen file.
     {"items", {"util", "profile", "ui", "i18n", "categories", "project", "build"}},

@@ -582,6 +582,10 @@ TEST(ProjectWizard, BuildProjectNowBuildsOnceTheWizardHasMadeTheProject)
         f.ui.messageAnswers.push_back(MsgResult::Ok);  // M26: where to build
         f.ui.messageAnswers.push_back(MsgResult::No);  // M27: don't start the menu
     });
+    // The test's base has no menu runtime and its font catalogue lacks the
+    // shipped design's font: the list before the build says so, and the
+    // person builds anyway.
+    f.ui.on<ValidationWindow>([](ValidationWindow& w) { w.buildAnywayClick(); });
     f.ui.folderAnswers.push_back(out);
     ASSERT_TRUE(f.app->run(CommandId::Wizard));
     ASSERT_FALSE(f.ui.messages.empty());
