@@ -40,6 +40,8 @@ constexpr std::array kSections{
     WindowSection{"Check", "E1-E3", "L1-L3"},
     WindowSection{"CheckS", "E1-E5", "L1-L4"},
     WindowSection{"Burn", "E1-E6", "L1-L5"},
+    // Make CD Image: its menu entry, the save chooser and the progress text.
+    WindowSection{"Image", "E1-E4", ""},
 };
 
 // Splits "E96_7" into "E96_" and 7; a key without a trailing number gets -1.

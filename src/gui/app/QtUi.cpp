@@ -226,16 +226,23 @@ void QtUi::hideBusy()
 QString QtUi::workText(const std::string& what) const
 {
     // The work's name as the tool button hints of the language say it.
-    static const std::map<std::string, std::pair<const char*, const char*>, std::less<>> kHints = {
-        {"load", {"E4", "Open Project"}},   {"save", {"E6", "Save Project"}},   {"check", {"E10", "Check Project"}},
-        {"build", {"E12", "Build Project"}}, {"sort", {"E34", "Sort All Items"}}, {"export", {"E50", "Export"}},
-        {"record", {"E99", "Record"}},
+    struct Hint {
+        const char* section;
+        const char* key;
+        const char* english;
+    };
+    static const std::map<std::string, Hint, std::less<>> kHints = {
+        {"load", {"Main", "E4", "Open Project"}},   {"save", {"Main", "E6", "Save Project"}},
+        {"check", {"Main", "E10", "Check Project"}}, {"build", {"Main", "E12", "Build Project"}},
+        {"sort", {"Main", "E34", "Sort All Items"}}, {"export", {"Main", "E50", "Export"}},
+        {"record", {"Main", "E99", "Record"}},       {"image", {"Image", "E4", "Making the CD image"}},
     };
     const auto it = kHints.find(what);
     if (it == kHints.end())
         return title();
-    const std::string t = m_language ? m_language->current().windowText("Main", it->second.first) : std::string();
-    return QString::fromStdString(t.empty() ? std::string(it->second.second) : t);
+    const Hint& hint = it->second;
+    const std::string t = m_language ? m_language->current().windowText(hint.section, hint.key) : std::string();
+    return QString::fromStdString(t.empty() ? std::string(hint.english) : t);
 }
 
 void QtUi::workBegun(std::string_view what, std::int64_t, Stopping stopping)

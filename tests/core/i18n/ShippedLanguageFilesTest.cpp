@@ -31,8 +31,8 @@ std::vector<Key> requiredKeys()
         {"General", "Help"},
         // M58: a check whose project folder is missing; M59: the category editor's
         // largest count; M60: a project open in another program; M95: a save
-        // that wrote neither the project nor its working copy.
-        {"Messages", "M1-M60,M95,M39_2"},
+        // that wrote neither the project nor its working copy; M80-M85: the CD image.
+        {"Messages", "M1-M60,M80-M85,M95,M39_2"},
         {"Texts", "TJP,TYES,TNO,SYES,SNO,T1-T59"},
         {"Grid", "G1-G12"},
         // Tool button captions and hints, menu titles, tool bar names, menu
@@ -69,6 +69,7 @@ std::vector<Key> requiredKeys()
         {"L_Wizard", "L1-L45"},
         {"Start", "E1-E9,E20-E23"},
         {"L_Start", "L1-L7"},
+        {"Image", "E1-E4"},
     };
     std::vector<Key> keys;
     for (const auto& [section, ranges] : sections)
