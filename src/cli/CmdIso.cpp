@@ -12,6 +12,7 @@
 #include "util/PrivateFolder.h"
 #include "util/Text.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace qv::cli {
@@ -25,6 +26,41 @@ CdImage imageMaker()
         return CdImage(pathFromText(program));
     return CdImage();
 }
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void onInterrupt(int)
+{
+    g_interrupted = 1;
+}
+
+// While the image is made, Ctrl+C (or a plain kill) stops it the way Cancel
+// does: xorriso ends and the unfinished file goes, instead of this program
+// dying with it left behind.
+class InterruptStops final {
+public:
+    explicit InterruptStops(HeadlessUi& ui)
+        : m_ui(ui)
+    {
+        g_interrupted = 0;
+        m_int = std::signal(SIGINT, onInterrupt);
+        m_term = std::signal(SIGTERM, onInterrupt);
+        m_ui.setStopCheck([] { return g_interrupted != 0; });
+    }
+    ~InterruptStops()
+    {
+        m_ui.setStopCheck({});
+        std::signal(SIGINT, m_int);
+        std::signal(SIGTERM, m_term);
+    }
+    InterruptStops(const InterruptStops&) = delete;
+    InterruptStops& operator=(const InterruptStops&) = delete;
+
+private:
+    HeadlessUi& m_ui;
+    void (*m_int)(int);
+    void (*m_term)(int);
+};
 
 }  // namespace
 
@@ -54,6 +90,7 @@ int runIso(CliContext& ctx, const CommandArgs& args)
     }
 
     bool written = false;
+    const InterruptStops interrupts(ctx.ui);
     try {
         auto work = ctx.ui.beginWork("image", 0, Stopping::Offered);
         const PrivateFolder staging;

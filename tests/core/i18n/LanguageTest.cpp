@@ -167,6 +167,7 @@ TEST(WindowSections, EveryWindowOfTheTableWithItsKeyCounts)
         {"Check", {3, 3}},
         {"CheckS", {5, 4}},
         {"Burn", {6, 5}},
+        {"Image", {4, 0}},
     };
     EXPECT_EQ(counts, expected);
 }
