@@ -117,6 +117,9 @@ std::vector<std::string> CdImage::arguments(const CdImageSource& source, const s
         // characters; one superblock at the start, as a CD image has it.
         "-compliance", "iso_9660_level=3:joliet_long_names:joliet_long_paths:no_emul_toc",
         "-volid", VolumeLabel::iso(source.cdName),
+        // Paths are taken as they are, even with "*" or "?" in them.
+        "-disk_pattern", "off",
+        "-iso_rr_pattern", "off",
         "-not_leaf", ".*",
         "-not_paths", pathText(fs::absolute(target)), pathText(fs::absolute(file))};
     if (!source.overlay.empty()) {

@@ -49,9 +49,15 @@ std::set<std::string> listing(const fs::path& image, bool joliet = false)
         args.insert(args.end(), {"-read_fs", "norock"});
     args.insert(args.end(), {"-indev", pathText(image), "-find", "/"});
     std::set<std::string> paths;
-    for (const auto& line : runXorriso(args))
-        if (line.size() > 2 && line.front() == '\'' && line.back() == '\'')
-            paths.insert(line.substr(1, line.size() - 2));
+    for (const auto& line : runXorriso(args)) {
+        if (line.size() <= 2 || line.front() != '\'' || line.back() != '\'')
+            continue;
+        // xorriso quotes a ' inside a name as a shell would: '"'"'
+        std::string path = line.substr(1, line.size() - 2);
+        for (std::size_t at = path.find("'\"'\"'"); at != std::string::npos; at = path.find("'\"'\"'", at + 1))
+            path.replace(at, 5, "'");
+        paths.insert(path);
+    }
     return paths;
 }
 
@@ -480,4 +486,19 @@ TEST(CdImageCommand, ProposesTheCdNameAsFileName)
     };
     for (const auto& [name, file] : cases)
         EXPECT_EQ(CdImageCommand::proposedFileName(name), file) << name;
+}
+
+TEST(CdImage, PathsWithPatternCharactersAreTakenAsTheyAre)
+{
+    TempDir dir;
+    const fs::path root = dir / "my cd *?[1]";
+    writeFile(root / "a*b?.txt", "star");
+    writeFile(root / "[x] 'quoted' \"too\".txt", "quote");
+    writeFile(dir / "my cd other" / "not on the cd.txt", "other");
+    CdImageSource source;
+    source.projectFolder = root;
+    source.cdName = "Odd";
+    const fs::path image = root / "image *.iso";
+    ASSERT_TRUE(CdImage().make(source, image));
+    EXPECT_EQ(listing(image), (std::set<std::string>{"/", "/a*b?.txt", "/[x] 'quoted' \"too\".txt"}));
 }
