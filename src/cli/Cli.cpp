@@ -65,7 +65,8 @@ const std::vector<Command>& commands()
          "in Latin letters, at most 32), in the Joliet tree its first 16 characters. Every file carries the\n"
          "time of SOURCE_DATE_EPOCH when set, else of the project file, so the same inputs give the same\n"
          "bytes. The image is written beside OUT.iso under a hidden name and takes its place when\n"
-         "complete. Needs xorriso (Debian package \"xorriso\"); QUENVAR_XORRISO names another program.\n"
+         "complete; Ctrl+C stops xorriso and leaves no file. Needs xorriso (Debian package \"xorriso\");\n"
+         "QUENVAR_XORRISO names another program.\n"
          "Prints \"wrote<TAB>path\", \"volume<TAB>ISO label\" and \"joliet<TAB>Joliet label\".\n",
          {"--build"}, 2, 2, runIso},
         {"design", "IN.qvd OUT.qvd", "read a design file and write it again as the design editor writes it",

@@ -50,8 +50,8 @@ public:
     ~InterruptStops()
     {
         m_ui.setStopCheck({});
-        std::signal(SIGINT, m_int);
-        std::signal(SIGTERM, m_term);
+        std::signal(SIGINT, m_int == SIG_ERR ? SIG_DFL : m_int);
+        std::signal(SIGTERM, m_term == SIG_ERR ? SIG_DFL : m_term);
     }
     InterruptStops(const InterruptStops&) = delete;
     InterruptStops& operator=(const InterruptStops&) = delete;

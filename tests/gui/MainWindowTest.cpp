@@ -191,12 +191,12 @@ private slots:
         auto program = makeProgram();
         MainWindow& w = program->window();
         QAction* entry = w.action(CommandId::MakeImage);
-        QCOMPARE(entry->text(), QStringLiteral("Make CD Image"));
+        QCOMPARE(entry->text(), QStringLiteral("Make CD Image..."));
         QVERIFY(!entry->isEnabled());
         openDemo(*program);
         QVERIFY(entry->isEnabled());
         QVERIFY(w.runCommand(CommandId::German));
-        QCOMPARE(entry->text(), QStringLiteral("CD-Abbild erstellen"));
+        QCOMPARE(entry->text(), QStringLiteral("CD-Abbild erstellen..."));
         {
             auto work = program->ui().beginWork("image", 0, Stopping::Offered);
             QTest::qWait(600);
@@ -208,7 +208,7 @@ private slots:
             QVERIFY(cancel && cancel->isVisible());
         }
         QVERIFY(w.runCommand(CommandId::English));
-        QCOMPARE(entry->text(), QStringLiteral("Make CD Image"));
+        QCOMPARE(entry->text(), QStringLiteral("Make CD Image..."));
     }
 
     void columnsOfTheFirstProjectAreSizedToTheirContents()
