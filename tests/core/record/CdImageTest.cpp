@@ -127,13 +127,22 @@ struct ImageFixture {
         return s;
     }
 
-    // What the build would write: a new runtime, categories and item files, no splash.
-    fs::path stagedBuild() const
+    // What the build would write: a new runtime, categories and item files,
+    // no splash; written in either order, so the folders list differently.
+    fs::path stagedBuild(bool reversed = false) const
     {
         const fs::path staged = dir / "staged";
-        writeFile(staged / "rnv.exe", "new runtime");
-        writeFile(staged / "CFG" / "genre.cfg", "new categories");
-        writeFile(staged / "CFG" / "membersd" / "m0-1.dat", "new item");
+        std::vector<std::pair<fs::path, std::string>> files{
+            {staged / "rnv.exe", "new runtime"},
+            {staged / "CFG" / "genre.cfg", "new categories"},
+            {staged / "CFG" / "membersd" / "m0-1.dat", "new item"},
+            {staged / "CFG" / "membersd" / "m1-0.dat", "another item"},
+            {staged / "CFG" / "membersd" / "m1-1.dat", "a third item"},
+        };
+        if (reversed)
+            std::reverse(files.begin(), files.end());
+        for (const auto& [path, bytes] : files)
+            writeFile(path, bytes);
         return staged;
     }
 };
@@ -280,7 +289,7 @@ TEST(CdImage, BuildLaidOverTheFolderWinsAndLeavesTheFolderAsItWas)
     std::set<std::string> expected = kBuiltFolder;
     expected.erase("/CFG/membersd/m0-0.dat");
     expected.erase("/CFG/splash.bmp");
-    expected.insert("/CFG/membersd/m0-1.dat");
+    expected.insert({"/CFG/membersd/m0-1.dat", "/CFG/membersd/m1-0.dat", "/CFG/membersd/m1-1.dat"});
     EXPECT_EQ(listing(image), expected);
     EXPECT_EQ(extract(image, "/rnv.exe", f.dir / "rnv.exe"), "new runtime");
     EXPECT_EQ(extract(image, "/CFG/genre.cfg", f.dir / "genre.cfg"), "new categories");
@@ -296,7 +305,7 @@ TEST(CdImage, SameInputsGiveTheSameBytes)
     // Touched files and a rebuilt staging folder carry other times on disk.
     fs::last_write_time(f.root / "Tools" / "setup.exe", fs::file_time_type::clock::now() + std::chrono::hours(1));
     fs::remove_all(source.overlay);
-    source.overlay = f.stagedBuild();
+    source.overlay = f.stagedBuild(true);
     ASSERT_TRUE(CdImage().make(source, f.out / "second.iso"));
     const std::string first = readFile(f.out / "first.iso");
     EXPECT_FALSE(first.empty());
