@@ -20,7 +20,7 @@ std::set<std::string> imageListing(const fs::path& image, bool joliet)
     std::vector<std::string> args{"-no_rc", "-local_charset", "UTF-8"};
     if (joliet)
         args.insert(args.end(), {"-read_fs", "norock"});
-    args.insert(args.end(), {"-indev", image.string(), "-find", "/", "-type", "f"});
+    args.insert(args.end(), {"-indev", "stdio:" + image.string(), "-find", "/", "-type", "f"});
     qv::ChildProcess xorriso;
     EXPECT_TRUE(xorriso.start(qv::findProgramOnPath("xorriso"), args));
     std::vector<std::string> lines;

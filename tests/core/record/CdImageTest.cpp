@@ -47,7 +47,7 @@ std::set<std::string> listing(const fs::path& image, bool joliet = false)
     std::vector<std::string> args{"-no_rc", "-local_charset", "UTF-8"};
     if (joliet)
         args.insert(args.end(), {"-read_fs", "norock"});
-    args.insert(args.end(), {"-indev", pathText(image), "-find", "/"});
+    args.insert(args.end(), {"-indev", "stdio:" + pathText(image), "-find", "/"});
     std::set<std::string> paths;
     for (const auto& line : runXorriso(args)) {
         if (line.size() <= 2 || line.front() != '\'' || line.back() != '\'')
@@ -63,7 +63,7 @@ std::set<std::string> listing(const fs::path& image, bool joliet = false)
 
 std::string extract(const fs::path& image, const std::string& isoPath, const fs::path& to)
 {
-    runXorriso({"-no_rc", "-osirrox", "on", "-indev", pathText(image), "-extract", isoPath, pathText(to)});
+    runXorriso({"-no_rc", "-osirrox", "on", "-indev", "stdio:" + pathText(image), "-extract", isoPath, pathText(to)});
     return readFile(to);
 }
 
