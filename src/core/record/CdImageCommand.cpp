@@ -67,8 +67,9 @@ bool CdImageCommand::makeImageClick(const CdImageProject& project, const CdImage
                                     const std::vector<std::string>& replacedByBuild)
 {
     m_ui.playClick();
-    if (!m_image.available()) {
-        const std::string where = m_image.program().empty() ? std::string(CdImage::kProgram) : pathText(m_image.program());
+    const CdImage maker = image();
+    if (!maker.available()) {
+        const std::string where = maker.program().empty() ? std::string(CdImage::kProgram) : pathText(maker.program());
         m_ui.messageBox(message(m_language, "M80", where), MsgKind::Error, MsgButtons::Ok);
         return false;
     }
@@ -118,7 +119,7 @@ bool CdImageCommand::makeImageClick(const CdImageProject& project, const CdImage
         if (work.stopRequested())
             return false;
         try {
-            written = m_image.make(source, target, &work);
+            written = maker.make(source, target, &work);
         } catch (const CdImageError& e) {
             m_ui.messageBox(errorMessage(m_language, e), MsgKind::Error, MsgButtons::Ok);
             return false;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ class CdImageCommand final {
 public:
     CdImageCommand(Ui& ui, const Language& language);
 
-    // The xorriso to run (tests point it elsewhere).
+    // The xorriso to run (tests point it elsewhere); otherwise the one on
+    // PATH at the time of the click, so one installed meanwhile is found.
     void setImage(CdImage image) { m_image = std::move(image); }
-    const CdImage& image() const { return m_image; }
+    CdImage image() const { return m_image ? *m_image : CdImage(); }
 
     // Returns whether an image was written. replacedByBuild: the paths below
     // the project folder the build stands for as a whole.
@@ -52,7 +54,7 @@ public:
 private:
     Ui& m_ui;
     const Language& m_language;
-    CdImage m_image;
+    std::optional<CdImage> m_image;
 };
 
 }  // namespace qv
