@@ -29,6 +29,7 @@ constexpr std::pair<std::string_view, std::string_view> kAddedMessages[] = {
     {"M83", "The CD image could not be written to %s. Is the disk full or the folder write-protected?"},
     {"M84", "The project folder %s was not found; no CD image was made."},
     {"M85", "The menu could not be built for the CD image: %s"},
+    {"M86", "The file %s exists already. Replace it with the new CD image?"},
     {"M95", "The project could not be saved: neither the project file nor its working copy could be written (is the "
             "disk full or the folder write-protected?). Your changes are still open here; save them under another name "
             "or free some space and save again."},

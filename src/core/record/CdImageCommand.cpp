@@ -93,6 +93,11 @@ bool CdImageCommand::makeImageClick(const CdImageProject& project, const CdImage
     fs::path target = *chosen;
     if (target.extension().empty())
         target += ".iso";
+    // The chooser leaves the replace question to the command.
+    if (fs::exists(target, ec) &&
+        m_ui.messageBox(message(m_language, "M86", pathText(target)), MsgKind::Confirmation, MsgButtons::YesNo) !=
+            MsgResult::Yes)
+        return false;
 
     CdImageSource source;
     source.projectFolder = folder;

@@ -31,8 +31,8 @@ std::vector<Key> requiredKeys()
         {"General", "Help"},
         // M58: a check whose project folder is missing; M59: the category editor's
         // largest count; M60: a project open in another program; M95: a save
-        // that wrote neither the project nor its working copy; M80-M85: the CD image.
-        {"Messages", "M1-M60,M80-M85,M95,M39_2"},
+        // that wrote neither the project nor its working copy; M80-M86: the CD image.
+        {"Messages", "M1-M60,M80-M86,M95,M39_2"},
         {"Texts", "TJP,TYES,TNO,SYES,SNO,T1-T59"},
         {"Grid", "G1-G12"},
         // Tool button captions and hints, menu titles, tool bar names, menu

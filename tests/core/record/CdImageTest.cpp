@@ -483,6 +483,36 @@ TEST(CdImageCommand, TellsWhatStoppedIt)
     EXPECT_TRUE(filesBeside(f.out).empty());
 }
 
+TEST(CdImageCommand, AsksBeforeReplacingAnImage)
+{
+    ImageFixture f;
+    Language language;
+    const fs::path image = f.out / "cd.iso";
+    writeFile(image, "the earlier image");
+    const auto noBuild = [](const fs::path&, ProgressScope&) {};
+    const CdImageProject project{folderText(f.root), "Demo", f.projectFile};
+    {
+        FakeUi ui;
+        ui.fileAnswers.push_back(image);
+        ui.messageAnswers.push_back(MsgResult::No);
+        CdImageCommand command(ui, language);
+        EXPECT_FALSE(command.makeImageClick(project, noBuild, {}));
+        EXPECT_EQ(ui.messageKeys(), std::vector<std::string>{"M86"});
+        EXPECT_EQ(ui.messages[0].kind, MsgKind::Confirmation);
+        EXPECT_TRUE(ui.work.empty());
+        EXPECT_EQ(readFile(image), "the earlier image");
+    }
+    {
+        FakeUi ui;
+        ui.fileAnswers.push_back(image);
+        ui.messageAnswers.push_back(MsgResult::Yes);
+        CdImageCommand command(ui, language);
+        EXPECT_TRUE(command.makeImageClick(project, noBuild, {}));
+        EXPECT_EQ(ui.messageKeys(), (std::vector<std::string>{"M86", "M82"}));
+        EXPECT_EQ(listing(image), kBuiltFolder);
+    }
+}
+
 TEST(CdImageCommand, ProposesTheCdNameAsFileName)
 {
     const std::pair<std::string, std::string> cases[] = {
