@@ -7,6 +7,7 @@ packages=(
   libfontconfig-dev libjpeg-dev libpng-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core
+  xorriso
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   libreoffice-writer-nogui libreoffice-calc-nogui
 )

@@ -72,6 +72,19 @@ const std::vector<Command>& commands()
          "Lists the built project folder in the recording program's project format and writes\n"
          "Files/burn vlx.cpj below the base directory; prints its path. --open opens it.\n",
          {"--open"}, 1, 1, runRecord},
+        {"iso", "PROJECT OUT.iso [--build]", "make an ISO 9660 image of the project folder with xorriso",
+         "Writes OUT.iso, an ISO 9660 image with Joliet names and Rock Ridge of the project folder: the CD\n"
+         "root with the items, rnv.exe, autorun.inf and CFG/. Hidden files (names beginning with a dot) stay\n"
+         "out. --build builds the menu into a private staging folder and lays it over the project folder in\n"
+         "the image, so the project folder is not changed; without it the folder must hold a built menu.\n"
+         "The volume label is the CD name: in the ISO tree A-Z, 0-9 and _ only (accents dropped, Cyrillic\n"
+         "in Latin letters, at most 32), in the Joliet tree its first 16 characters. Every file carries the\n"
+         "time of SOURCE_DATE_EPOCH when set, else of the project file, so the same inputs give the same\n"
+         "bytes. The image is written beside OUT.iso under a hidden name and takes its place when\n"
+         "complete; Ctrl+C stops xorriso and leaves no file. Needs xorriso (Debian package \"xorriso\");\n"
+         "QUENVAR_XORRISO names another program.\n"
+         "Prints \"wrote<TAB>path\", \"volume<TAB>ISO label\" and \"joliet<TAB>Joliet label\".\n",
+         {"--build"}, 2, 2, runIso},
         {"design", "IN.qvd OUT.qvd", "read a design file and write it again as the design editor writes it",
          "Reads IN.qvd with every default and fallback of the design reader and writes it to OUT.qvd in the\n"
          "fixed layout. A colour that can't be read is an error; nothing is written then.\n",

@@ -81,6 +81,7 @@ int runBuild(CliContext& ctx, const CommandArgs& args);
 int runCheck(CliContext& ctx, const CommandArgs& args);
 int runExport(CliContext& ctx, const CommandArgs& args);
 int runRecord(CliContext& ctx, const CommandArgs& args);
+int runIso(CliContext& ctx, const CommandArgs& args);
 int runAdd(CliContext& ctx, const CommandArgs& args);
 int runInfo(CliContext& ctx, const CommandArgs& args);
 int runScreenshot(CliContext& ctx, const CommandArgs& args);

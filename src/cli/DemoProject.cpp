@@ -151,7 +151,8 @@ DemoProject makeDemoProject(const std::filesystem::path& dir, const std::filesys
     };
     const std::vector<Sample> samples{
         {"Docs", "readme.txt", kReadme},
-        {"Docs", "guide.html", kGuide},
+        // A name beyond plain ISO 9660 (long, not ASCII) that the CD image keeps in its Joliet tree.
+        {"Docs", "Erste Schritte – Первые шаги.html", kGuide},
         {"Pictures", "sunset.bmp", sunsetBitmap(160, 100)},
         {"Music", "welcome.wav", tuneWave()},
         {"Tools", "setup.exe", kSetup},

@@ -14,14 +14,17 @@ HeadlessUi::HeadlessUi(std::ostream& err)
 {
 }
 
-void HeadlessUi::workBegun(std::string_view what, std::int64_t, Stopping)
+void HeadlessUi::workBegun(std::string_view what, std::int64_t, Stopping stopping)
 {
     m_work = what;
+    m_stopping = stopping;
     m_lastPercent = -1;
 }
 
 bool HeadlessUi::workProgress(std::int64_t done, std::int64_t total)
 {
+    if (m_stopping == Stopping::Offered && m_stop && m_stop())
+        return false;
     if (!m_showProgress || total <= 0)
         return true;
     const int percent = static_cast<int>(std::clamp<std::int64_t>(done * 100 / total, 0, 100));

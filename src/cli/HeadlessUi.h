@@ -2,6 +2,7 @@
 
 #include "ui/Ui.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     // With --progress: a line "<work>: <n>%" on the error stream each time
     // the percentage of work with a known total grows; otherwise silent.
     void setShowProgress(bool on) { m_showProgress = on; }
+    // Work that offers stopping stops once this says so (Ctrl+C on a long image).
+    void setStopCheck(std::function<bool()> stop) { m_stop = std::move(stop); }
 
     bool errorShown() const { return !m_errors.empty(); }
     const std::vector<std::string>& errors() const { return m_errors; }
@@ -48,6 +51,8 @@ protected:
 
 private:
     bool m_showProgress = false;
+    Stopping m_stopping = Stopping::NotOffered;
+    std::function<bool()> m_stop;
     std::string m_work;
     int m_lastPercent = -1;
     std::ostream& m_err;

@@ -47,6 +47,14 @@ class MainWindowTest final : public QObject {
         program.window().refresh();
     }
 
+    static QProgressDialog* visibleProgressDialog()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,12 +153,7 @@ private slots:
         auto program = makeProgram();
         openDemo(*program);
         QtUi& ui = program->ui();
-        const auto progressDialog = [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible())
-                    return d;
-            return static_cast<QProgressDialog*>(nullptr);
-        };
+        const auto progressDialog = [] { return visibleProgressDialog(); };
         const fs::path target = m_dir.path() / "stopped.cvs";
         NoOfficeAdapter office;
         ExportResult result;
@@ -179,6 +182,33 @@ private slots:
             QVERIFY(!cancel || !cancel->isVisible());
         }
         QVERIFY(!progressDialog());
+    }
+
+    // Make CD Image sits in Project Control, needs a project, speaks the
+    // language and names its work in the progress dialog, which offers Cancel.
+    void makeCdImageEntryFollowsTheProjectAndTheLanguage()
+    {
+        auto program = makeProgram();
+        MainWindow& w = program->window();
+        QAction* entry = w.action(CommandId::MakeImage);
+        QCOMPARE(entry->text(), QStringLiteral("Make CD Image..."));
+        QVERIFY(!entry->isEnabled());
+        openDemo(*program);
+        QVERIFY(entry->isEnabled());
+        QVERIFY(w.runCommand(CommandId::German));
+        QCOMPARE(entry->text(), QStringLiteral("CD-Abbild erstellen..."));
+        {
+            auto work = program->ui().beginWork("image", 0, Stopping::Offered);
+            QTest::qWait(600);
+            QVERIFY(work.step(0, 1000));
+            QProgressDialog* dialog = visibleProgressDialog();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->labelText(), QStringLiteral("CD-Abbild wird erstellt"));
+            const QPushButton* cancel = dialog->findChild<QPushButton*>();
+            QVERIFY(cancel && cancel->isVisible());
+        }
+        QVERIFY(w.runCommand(CommandId::English));
+        QCOMPARE(entry->text(), QStringLiteral("Make CD Image..."));
     }
 
     void columnsOfTheFirstProjectAreSizedToTheirContents()

@@ -23,6 +23,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {C::Check, "Project Control", "Check", "Ctrl+C", B::Check, "checkClick", P, B::Check, "E97"},
     {C::Build, "Project Control", "Build", "F10", B::Build, "buildClick", P, B::Build, "E98"},
     {C::Record, "Project Control", "Record", "Alt+F10", none, "recordClick", P, B::Build, "E99"},
+    {C::MakeImage, "Project Control", "Make CD Image", "", none, "makeImageClick", P, B::Build, "E1", "Image"},
     {C::ExportAscii, "Project Control", "Export/ASCII", "", none, "exportAsciiClick", P, B::Build, "E111"},
     {C::ExportCsv, "Project Control", "Export/CVS", "", none, "exportCsvClick", P, B::Build, "E112"},
     {C::ExportWord, "Project Control", "Export/MS Word", "", none, "exportWordClick", P, B::Build, "E113"},

@@ -11,7 +11,7 @@ namespace qv {
 
 // Every entry of the main window's menu that the frame knows, in menu order.
 enum class CommandId {
-    New, Wizard, Open, Save, SaveAs, EditProject, Check, Build, Record,
+    New, Wizard, Open, Save, SaveAs, EditProject, Check, Build, Record, MakeImage,
     ExportAscii, ExportCsv, ExportWord, ExportExcel, ExportHtml,
     AddFile, AddFolder, AddJump, AddUrl,
     Remove, Sort, Find, FindNext, InfoFile, Screenshot,
@@ -36,8 +36,9 @@ struct Command {
     Enabling enabling;
     // The tool button whose enabled state the entry copies when the menu is synced.
     std::optional<ToolButton> followsButton;
-    // The menu entry's caption in the language file's Main section.
+    // The menu entry's caption: its key in the language file's captionSection.
     std::string_view captionKey;
+    std::string_view captionSection = "Main";
 };
 
 // The Main section keys of the menus and submenus that the command table's

@@ -36,6 +36,7 @@ Application::Application(std::filesystem::path baseDir, Ui& ui, ApplicationServi
     , m_designEditor(ui, m_frame.language().current(), m_baseDir, m_design, *this, m_frame.settings().customColours)
     , m_check(m_table, ui, m_frame.language().current(), m_baseDir)
     , m_recording(ui, m_frame.language().current(), m_baseDir)
+    , m_image(ui, m_frame.language().current())
     , m_export(m_table, ui, services.office ? *services.office : *m_ownOffice)
     , m_build(ui, m_frame.language().current())
     , m_buildValidation(ui, m_frame.language().current(), &m_fonts.catalogue(), m_frame.settings().medium)
@@ -149,6 +150,7 @@ void Application::wireCommands()
     m_frame.setHandler(C::Check, [this] { m_check.checkClick(m_session.projectFolder()); });
     m_frame.setHandler(C::Build, [this] { buildClick(); });
     m_frame.setHandler(C::Record, [this] { recordClick(); });
+    m_frame.setHandler(C::MakeImage, [this] { makeImageClick(); });
     m_frame.setHandler(C::ExportAscii, [this] { m_export.exportAsciiClick(); });
     m_frame.setHandler(C::ExportCsv, [this] { m_export.exportCsvClick(); });
     m_frame.setHandler(C::ExportWord, [this] { m_export.exportWordClick(); });
@@ -190,6 +192,16 @@ void Application::recordClick()
     m_recording.setProject(m_session.projectFolder(), m_session.cdName());
     m_recording.setBuildCommand([this] { buildClick(); });
     m_recording.exec(m_ui);
+}
+
+void Application::makeImageClick()
+{
+    const BuildInput input = BuildInput::fromSession(m_session);
+    m_image.makeImageClick({m_session.projectFolder(), m_session.cdName(), m_session.projectFile()},
+                           [&input](const std::filesystem::path& folder, ProgressScope& progress) {
+                               BuildPipeline::buildInto(input, folder, &progress);
+                           },
+                           BuildPipeline::replacedPaths());
 }
 
 ItemEntryContext Application::itemEntryContext()

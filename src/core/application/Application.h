@@ -27,6 +27,7 @@
 #include "project/ItemTable.h"
 #include "project/ItemTableCommands.h"
 #include "project/ProjectSession.h"
+#include "record/CdImageCommand.h"
 #include "record/RecordingDialog.h"
 #include "setup/ProjectDialog.h"
 #include "setup/ProjectWizard.h"
@@ -98,6 +99,7 @@ public:
     DesignEditor& designEditor() { return m_designEditor; }
     CheckCommand& check() { return m_check; }
     RecordingDialog& recordingDialog() { return m_recording; }
+    CdImageCommand& imageCommand() { return m_image; }
     ItemListExport& listExport() { return m_export; }
     BuildPipeline& buildPipeline() { return m_build; }
     BuildValidationCommand& buildValidation() { return m_buildValidation; }
@@ -142,6 +144,8 @@ private:
     void notAvailable();
     void buildClick();
     void recordClick();
+    // Make CD Image: the build goes into a staging folder, never into the project folder.
+    void makeImageClick();
     ItemEntryContext itemEntryContext();
 
     // DesignEditorHost
@@ -168,6 +172,7 @@ private:
     DesignEditor m_designEditor;
     CheckCommand m_check;
     RecordingDialog m_recording;
+    CdImageCommand m_image;
     ItemListExport m_export;
     BuildPipeline m_build;
     BuildValidationCommand m_buildValidation;

@@ -188,6 +188,14 @@ fs::path BuildPipeline::runtimeProgram(const BuildFolders& folders)
     return folders.root / "rnv.exe";
 }
 
+std::vector<std::string> BuildPipeline::replacedPaths()
+{
+    std::vector<std::string> paths{"CFG/membersd", "CFG/splash.bmp", "CFG/back.bmp", "CFG/button.bmp"};
+    for (int i = 1; i <= 5; ++i)
+        paths.push_back("CFG/Sound" + std::to_string(i) + ".wav");
+    return paths;
+}
+
 BuildSummary BuildPipeline::build(const BuildInput& input, const fs::path& chosen, ProgressScope* progress)
 {
     BuildSummary summary;

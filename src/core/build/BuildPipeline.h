@@ -89,6 +89,11 @@ public:
     // root) holds them directly, any other gets a separator first.
     static BuildFolders outputFolders(const std::filesystem::path& chosen);
     static std::filesystem::path runtimeProgram(const BuildFolders& folders);
+    // The paths below the output root, with "/" between their parts, that a
+    // build replaces as a whole (membersd/) or deletes when the design names
+    // no source (the pictures and sounds): an image that lays a build over
+    // a folder leaves that folder's own copies of them out.
+    static std::vector<std::string> replacedPaths();
 
     // Builds into the chosen folder, which exists, without asking anything:
     // CFG created, the runtime item files written, then every copy in its

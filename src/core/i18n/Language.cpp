@@ -22,6 +22,14 @@ constexpr std::pair<std::string_view, std::string_view> kAddedMessages[] = {
     {"M59", "A category file holds at most %s categories."},
     {"M60", "This project is already open in another Quenvar (process %s). Open it here as well? Whichever program "
             "saves last overwrites the other's changes."},
+    {"M80", "The CD image can't be made: the program xorriso was not found (%s). Please install the package "
+            "\"xorriso\" (Debian and Ubuntu: sudo apt-get install xorriso) and try again."},
+    {"M81", "The CD image could not be made. xorriso reported: %s"},
+    {"M82", "The CD image has been written to %s."},
+    {"M83", "The CD image could not be written to %s. Is the disk full or the folder write-protected?"},
+    {"M84", "The project folder %s was not found; no CD image was made."},
+    {"M85", "The menu could not be built for the CD image: %s"},
+    {"M86", "The file %s exists already. Replace it with the new CD image?"},
     {"M95", "The project could not be saved: neither the project file nor its working copy could be written (is the "
             "disk full or the folder write-protected?). Your changes are still open here; save them under another name "
             "or free some space and save again."},

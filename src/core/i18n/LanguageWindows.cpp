@@ -42,6 +42,8 @@ constexpr std::array kSections{
     WindowSection{"Burn", "E1-E6", "L1-L5"},
     // The list shown before a build; it keeps the toolkit's font sizes.
     WindowSection{"Validate", "E1-E10", ""},
+    // Make CD Image: its menu entry, the save chooser and the progress text.
+    WindowSection{"Image", "E1-E4", ""},
 };
 
 // Splits "E96_7" into "E96_" and 7; a key without a trailing number gets -1.

@@ -84,10 +84,10 @@ MainWindow::MainWindow(Application& app, QtUi& ui)
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::mainText(std::string_view key, std::string_view fallback) const
+QString MainWindow::mainText(std::string_view key, std::string_view fallback, std::string_view section) const
 {
     if (!key.empty()) {
-        const std::string t = m_app.language().windowText("Main", key);
+        const std::string t = m_app.language().windowText(section, key);
         if (!t.empty())
             return QString::fromStdString(t);
     }
@@ -202,7 +202,7 @@ void MainWindow::buildMenus()
                 });
             }
         }
-        if (id == CommandId::Record || id == CommandId::AddUrl || id == CommandId::Screenshot ||
+        if (id == CommandId::MakeImage || id == CommandId::AddUrl || id == CommandId::Screenshot ||
             id == CommandId::ButtonTitles || id == CommandId::Spanish || id == CommandId::FirstProject)
             menu->addSeparator();
     }
@@ -555,7 +555,8 @@ void MainWindow::retranslate()
     for (const Command& c : mainWindowCommands()) {
         const QString entry = qstr(c.entry);
         const int slash = entry.lastIndexOf('/');
-        m_actions.at(c.id)->setText(mainText(c.captionKey, slash < 0 ? c.entry : c.entry.substr(static_cast<std::size_t>(slash) + 1)));
+        m_actions.at(c.id)->setText(mainText(c.captionKey, slash < 0 ? c.entry : c.entry.substr(static_cast<std::size_t>(slash) + 1),
+                                             c.captionSection));
     }
     for (const auto& [path, menu] : m_menus) {
         const QString english = m_menuEnglish.at(path);

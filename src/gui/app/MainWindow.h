@@ -68,7 +68,7 @@ private:
     void storeGeometry();
     ItemTable::TextMeasure textMeasure() const;
     QMenu* menuFor(const QString& path);
-    QString mainText(std::string_view key, std::string_view fallback) const;
+    QString mainText(std::string_view key, std::string_view fallback, std::string_view section = "Main") const;
     QIcon buttonIcon(ToolButton b) const;
 
     Application& m_app;

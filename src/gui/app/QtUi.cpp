@@ -230,20 +230,21 @@ QString QtUi::workText(const std::string& what) const
     struct Hint {
         const char* section;
         const char* key;
-        const char* fallback;
+        const char* english;
     };
     static const std::map<std::string, Hint, std::less<>> kHints = {
         {"load", {"Main", "E4", "Open Project"}},   {"save", {"Main", "E6", "Save Project"}},
         {"check", {"Main", "E10", "Check Project"}}, {"build", {"Main", "E12", "Build Project"}},
         {"sort", {"Main", "E34", "Sort All Items"}}, {"export", {"Main", "E50", "Export"}},
         {"record", {"Main", "E99", "Record"}},       {"validate", {"Validate", "E1", "Check Before Build"}},
+        {"image", {"Image", "E4", "Making the CD image"}},
     };
     const auto it = kHints.find(what);
     if (it == kHints.end())
         return title();
-    const std::string t =
-        m_language ? m_language->current().windowText(it->second.section, it->second.key) : std::string();
-    return QString::fromStdString(t.empty() ? std::string(it->second.fallback) : t);
+    const Hint& hint = it->second;
+    const std::string t = m_language ? m_language->current().windowText(hint.section, hint.key) : std::string();
+    return QString::fromStdString(t.empty() ? std::string(hint.english) : t);
 }
 
 void QtUi::workBegun(std::string_view what, std::int64_t, Stopping stopping)

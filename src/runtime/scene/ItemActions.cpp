@@ -226,28 +226,47 @@ bool ItemActions::copyTo(const MenuItem& item, const fs::path& folder, const Pro
             done += fs::file_size(from, ec);
             continue;
         }
+        const std::uintmax_t expected = fs::file_size(from, ec);
         std::ifstream in(from, std::ios::binary);
-        std::ofstream out(to, std::ios::binary | std::ios::trunc);
-        if (!in || !out) {
+        if (!in) {
+            ok = false;  // a file of the same name at the target stays as it was
+            continue;
+        }
+        // Written under a hidden name beside the target and renamed when
+        // whole: a CD that can't be read further, a full disk or a cancel
+        // never leaves a half file under the target's name.
+        const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) {
             ok = false;
             continue;
         }
-        while (in) {
+        std::uintmax_t copied = 0;
+        bool cancelled = false;
+        while (in && out) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             const auto got = in.gcount();
             if (got <= 0)
                 break;
             out.write(buffer.data(), got);
+            copied += static_cast<std::uintmax_t>(got);
             done += static_cast<std::uintmax_t>(got);
             if (progress && !progress(done, total)) {
-                out.close();
-                fs::remove(to, ec);  // a half-copied file is worse than none
-                return false;
+                cancelled = true;
+                break;
             }
         }
         out.close();
-        if (!out || in.bad())
+        // Fewer bytes than the file holds means the medium stopped giving them.
+        const bool whole = !cancelled && out && !in.bad() && copied == expected;
+        if (whole)
+            fs::rename(part, to, ec);
+        if (!whole || ec) {
+            fs::remove(part, ec);
+            if (cancelled)
+                return false;
             ok = false;
+        }
     }
     if (!ok)
         m_desktop.message(m_data.words.format(Word::CopyFailed, item.pfad));

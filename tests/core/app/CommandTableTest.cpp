@@ -39,7 +39,7 @@ TEST(CommandTable, MenuFollowsItsButtonOnlyWhenSynced)
     const Case cases[] = {
         {ToolButton::Save, {CommandId::Save, CommandId::SaveAs}},
         {ToolButton::Build,
-         {CommandId::Build, CommandId::Record, CommandId::ExportAscii, CommandId::ExportCsv, CommandId::ExportWord,
+         {CommandId::Build, CommandId::Record, CommandId::MakeImage, CommandId::ExportAscii, CommandId::ExportCsv, CommandId::ExportWord,
           CommandId::ExportExcel, CommandId::ExportHtml}},
         {ToolButton::Sort,
          {CommandId::Sort, CommandId::Find, CommandId::FindNext, CommandId::InfoFile, CommandId::Screenshot}},

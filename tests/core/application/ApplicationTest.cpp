@@ -289,3 +289,32 @@ TEST(Application, DesignEditorCustomColoursAreKeptByTheSettingsFile)
     again.start();
     EXPECT_EQ(again.designEditor().customColours()[1], 0x123456u);
 }
+
+TEST(Application, MakeCdImageBuildsIntoTheImageOnlyOnceAProjectIsOpen)
+{
+    AppFixture f;
+    f.app->start();
+    EXPECT_FALSE(f.app->run(CommandId::MakeImage)) << "no project, no image";
+
+    f.ui.fileAnswers.push_back(f.project);
+    ASSERT_TRUE(f.app->run(CommandId::Open));
+    ASSERT_TRUE(f.app->frame().commands().menuEnabled(CommandId::MakeImage));
+    std::vector<std::string> before;
+    for (const auto& e : fs::recursive_directory_iterator(f.folder))
+        before.push_back(e.path().string());
+
+    const fs::path image = f.dir.path() / "Test CD.iso";
+    f.ui.fileAnswers.push_back(image);
+    f.ui.messages.clear();
+    ASSERT_TRUE(f.app->run(CommandId::MakeImage));
+    EXPECT_EQ(f.ui.messageKeys(), std::vector<std::string>{"M82"});
+    EXPECT_EQ(f.ui.fileDialogs.back().filters.at(0).second, "*.iso");
+    EXPECT_EQ(f.ui.work.back(), "image");
+    EXPECT_GT(fs::file_size(image), 32u * 2048u);
+    std::vector<std::string> after;
+    for (const auto& e : fs::recursive_directory_iterator(f.folder))
+        after.push_back(e.path().string());
+    EXPECT_EQ(after, before) << "the build went into the image, not into the project folder";
+    const std::string bytes = test::readFile(image);
+    EXPECT_NE(bytes.find("MEMBERS.CFG"), std::string::npos) << "the built menu is in the image";
+}

@@ -168,6 +168,7 @@ TEST(WindowSections, EveryWindowOfTheTableWithItsKeyCounts)
         {"CheckS", {5, 4}},
         {"Burn", {6, 5}},
         {"Validate", {10, 0}},
+        {"Image", {4, 0}},
     };
     EXPECT_EQ(counts, expected);
 }

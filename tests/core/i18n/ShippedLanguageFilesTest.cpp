@@ -32,8 +32,8 @@ std::vector<Key> requiredKeys()
         // M58: a check whose project folder is missing; M59: the category editor's
         // largest count; M60: a project open in another program; M95: a save
         // that wrote neither the project nor its working copy; M61-M76: the
-        // problems the validation before a build finds.
-        {"Messages", "M1-M60,M95,M39_2,M61-M76"},
+        // problems the validation before a build finds; M80-M86: the CD image.
+        {"Messages", "M1-M60,M61-M76,M80-M86,M95,M39_2"},
         {"Texts", "TJP,TYES,TNO,SYES,SNO,T1-T59"},
         {"Grid", "G1-G12"},
         // Tool button captions and hints, menu titles, tool bar names, menu
@@ -71,6 +71,7 @@ std::vector<Key> requiredKeys()
         {"Start", "E1-E9,E20-E23"},
         {"L_Start", "L1-L7"},
         {"Validate", "E1-E10"},
+        {"Image", "E1-E4"},
     };
     std::vector<Key> keys;
     for (const auto& [section, ranges] : sections)
