@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
+  wine wine64 xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -73,7 +73,8 @@ void EffectDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QColor colour = toQColor(m_text.colour);
     if (option.state & QStyle::State_Selected) {
         QColor fill = colour;
-        fill.setAlpha(option.state & QStyle::State_HasFocus ? 60 : 35);
+        const bool focused = m_focused ? m_focused() : (option.state & QStyle::State_HasFocus) != 0;
+        fill.setAlpha(focused ? 60 : 35);
         painter->fillRect(r.adjusted(1, 1, -1, -1), fill);
         QColor line = colour;
         line.setAlpha(150);
@@ -103,6 +104,15 @@ MenuList::MenuList(const TextLook& text, int iconSize, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet("QListWidget { background: transparent; border: none; outline: none; }");
+}
+
+}  // namespace rnv
+
+namespace rnv {
+
+void MenuList::setFocused(std::function<bool()> focused)
+{
+    static_cast<EffectDelegate*>(itemDelegate())->setFocused(std::move(focused));
 }
 
 }  // namespace rnv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QFrame>
 #include <QImage>
 #include <QListWidget>
@@ -37,10 +39,14 @@ public:
     EffectDelegate(const TextLook& text, int iconSize, QObject* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Whether the list holds the menu's focus, which the scene decides; by
+    // default the widget's own focus.
+    void setFocused(std::function<bool()> focused) { m_focused = std::move(focused); }
 
 private:
     const TextLook& m_text;
     int m_iconSize;
+    std::function<bool()> m_focused;
 };
 
 // A list that lets the box show through.
@@ -48,6 +54,7 @@ class MenuList final : public QListWidget {
     Q_OBJECT
 public:
     MenuList(const TextLook& text, int iconSize, QWidget* parent = nullptr);
+    void setFocused(std::function<bool()> focused);
 };
 
 }  // namespace rnv

@@ -130,6 +130,10 @@ MenuWindow::MenuWindow(MenuData menu, std::unique_ptr<Desktop> desktop, Options 
     m_boxes[2] = new MenuBox(look.detailsBox, boxPicture(look.detailsBox), toQString(w[Word::Details]), this);
     m_categories = new MenuList(look.categoryText, 32, m_boxes[0]);
     m_items = new MenuList(look.fileText, 24, m_boxes[1]);
+    // The scene's focus, as the Windows runtime paints it, also when this
+    // window is not the active one (and in a screenshot, which never is).
+    m_categories->setFocused([this] { return m_scene.focus() == Pane::Categories; });
+    m_items->setFocused([this] { return m_scene.focus() == Pane::Items; });
     m_details = new DetailsView(data, m_boxes[2]);
     m_boxes[0]->setContent(m_categories);
     m_boxes[1]->setContent(m_items);
@@ -187,6 +191,7 @@ void MenuWindow::placeWidgets()
         const SceneButton& b = layout.buttons[a];
         m_buttons[a]->setText(toQString(b.caption));
         m_buttons[a]->setEnabled(b.enabled);
+        m_buttons[a]->setCaptionLook(b.text);
         m_buttons[a]->setGeometry(b.rect.x, b.rect.y, b.rect.width, b.rect.height);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/RuntimeItemFiles.h"
+#include "util/MenuRuntime.h"
 
 #include <array>
 #include <cstddef>
@@ -82,7 +83,10 @@ public:
     // R and C for the chosen folder S: a folder ending in a separator (a
     // root) holds them directly, any other gets a separator first.
     static BuildFolders outputFolders(const std::filesystem::path& chosen);
+    // The CD's own runtime, R + rnv.exe, and how this machine starts a
+    // runtime that shows the CD (util/MenuRuntime.h).
     static std::filesystem::path runtimeProgram(const BuildFolders& folders);
+    static ProgramStart runtimeStart(const std::filesystem::path& baseDir, const BuildFolders& folders);
 
     // Builds into the chosen folder, which exists, without asking anything:
     // CFG created, the runtime item files written, then every copy in its

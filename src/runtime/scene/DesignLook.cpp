@@ -4,6 +4,7 @@
 #include "DesignLook.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rnv {
 
@@ -131,6 +132,56 @@ MenuLook lookOf(const qv::DesignSettings& s)
     look.splashFrameWidth = s.splashFrameWidth;
     look.splashSeconds = s.splashDelaySeconds;
     return look;
+}
+
+namespace {
+
+int channel(qv::ColourValue c, int shift)
+{
+    return static_cast<int>((c >> shift) & 0xFF);
+}
+
+double luminance(qv::ColourValue c)
+{
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(channel(c, 0)) + 0.7152 * linear(channel(c, 8)) + 0.0722 * linear(channel(c, 16));
+}
+
+qv::ColourValue mix(qv::ColourValue a, qv::ColourValue b, double t)
+{
+    const auto m = [&](int shift) {
+        return static_cast<int>(std::lround(channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t));
+    };
+    return qv::rgbColour(m(0), m(8), m(16));
+}
+
+}  // namespace
+
+double contrastRatio(qv::ColourValue a, qv::ColourValue b)
+{
+    const double la = luminance(a & 0xFFFFFF);
+    const double lb = luminance(b & 0xFFFFFF);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TextLook disabledButtonText(const MenuLook& look)
+{
+    const bool transparent = look.buttonMode == "trans";
+    const qv::ColourValue fill = transparent ? mix(look.backStart & 0xFFFFFF, look.backEnd & 0xFFFFFF, 0.5)
+                                             : mix(look.buttonStart & 0xFFFFFF, look.buttonEnd & 0xFFFFFF, 0.5);
+    TextLook text = look.buttonText;
+    text.effect = TextEffect::None;
+    qv::ColourValue colour = mix(look.buttonText.colour & 0xFFFFFF, fill, 0.5);
+    const qv::ColourValue away = contrastRatio(fill, qv::rgbColour(0, 0, 0)) >= contrastRatio(fill, qv::rgbColour(255, 255, 255))
+                                     ? qv::rgbColour(0, 0, 0)
+                                     : qv::rgbColour(255, 255, 255);
+    for (int step = 0; step < 20 && contrastRatio(colour, fill) < kDisabledContrast; ++step)
+        colour = mix(colour, away, 0.25);
+    text.colour = colour;
+    return text;
 }
 
 }  // namespace rnv

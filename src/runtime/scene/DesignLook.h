@@ -10,4 +10,16 @@ namespace rnv {
 // back to Arial, sizes stay within what a window can draw.
 MenuLook lookOf(const qv::DesignSettings& settings);
 
+// The contrast of two colours as screen readability is measured: 1 (none)
+// to 21 (black on white).
+double contrastRatio(qv::ColourValue a, qv::ColourValue b);
+
+// The caption of a disabled button: no effect, and a colour between the
+// caption's and the button's fill (its gradient's middle, or the window's
+// backdrop for transparent buttons), moved away from the fill until it keeps
+// kDisabledContrast. It reads plainly as disabled and stays readable on a
+// dark fill as on a light one.
+inline constexpr double kDisabledContrast = 3.0;
+TextLook disabledButtonText(const MenuLook& look);
+
 }  // namespace rnv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "DesignLook.h"
 #include "util/Text.h"
 
 namespace rnv {
@@ -215,6 +216,7 @@ SceneLayout MenuScene::layout(int width, int height, const TextMeasure& measure)
         b.action = action;
         b.caption = caption(action);
         b.enabled = enabled(action);
+        b.text = b.enabled ? look.buttonText : disabledButtonText(look);
         const int w = std::max(kButtonMinWidth, measure.width(look.buttonText, b.caption) + 28 + extra);
         if (action == Action::Quit) {
             b.rect = {width - kMargin - w, buttonTop, w, buttonHeight};

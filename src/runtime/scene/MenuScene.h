@@ -58,6 +58,7 @@ struct SceneButton {
     Rect rect;
     std::string caption;
     bool enabled = false;
+    TextLook text;  // the caption's look: the design's, or the disabled one
 };
 
 struct SceneRow {

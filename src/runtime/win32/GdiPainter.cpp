@@ -404,28 +404,13 @@ void GdiPainter::buttonFace(HDC dc, const SceneButton& b, const Rect& r)
         blend(dc, {inner.x, inner.bottom() - 1, inner.width, 1}, sunk ? RGB(255, 255, 255) : RGB(0, 0, 0), sunk ? 150 : 120);
         blend(dc, {inner.right() - 1, inner.y, 1, inner.height}, sunk ? RGB(255, 255, 255) : RGB(0, 0, 0), sunk ? 150 : 120);
     }
-    effectText(dc, wide(b.caption), toRect(inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.buttonText,
-               colourRef(look.buttonText.colour));
+    effectText(dc, wide(b.caption), toRect(inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE, b.text, colourRef(b.text.colour));
 }
 
 void GdiPainter::button(HDC dc, const SceneButton& b)
 {
-    if (b.enabled) {
-        buttonFace(dc, b, b.rect);
-        return;
-    }
-    // A disabled button shows at 40 %: drawn over a copy of what lies behind it, then blended.
-    const Rect& r = b.rect;
-    HDC off = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, r.width, r.height);
-    HGDIOBJ old = SelectObject(off, bitmap);
-    BitBlt(off, 0, 0, r.width, r.height, dc, r.x, r.y, SRCCOPY);
-    buttonFace(off, b, {0, 0, r.width, r.height});
-    const BLENDFUNCTION f{AC_SRC_OVER, 0, 102, 0};
-    AlphaBlend(dc, r.x, r.y, r.width, r.height, off, 0, 0, r.width, r.height, f);
-    SelectObject(off, old);
-    DeleteObject(bitmap);
-    DeleteDC(off);
+    // A disabled button differs by its caption, which the scene keeps readable.
+    buttonFace(dc, b, b.rect);
 }
 
 void GdiPainter::paint(HDC dc, const MenuScene& scene, const SceneLayout& layout)
