@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "MenuScene.h"
 #include "Painting.h"
 
 namespace rnv {
@@ -103,7 +104,21 @@ MenuList::MenuList(const TextLook& text, int iconSize, QWidget* parent)
     setUniformItemSizes(true);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setStyleSheet("QListWidget { background: transparent; border: none; outline: none; }");
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // The scroll bar the scene lays out (MenuScene::scrollBar), which the
+    // Windows runtime paints too: a flat track and thumb in the text's colour.
+    const QColor c = toQColor(text.colour);
+    const QString rgb = QString("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    setStyleSheet(QString("QListWidget { background: transparent; border: none; outline: none; }"
+                          "QScrollBar:vertical { width: %1px; margin: 0; border: none; background: rgba(%2,%3); }"
+                          "QScrollBar::handle:vertical { min-height: %4px; border: none; background: rgba(%2,%5); }"
+                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; background: none; }"
+                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                      .arg(MenuScene::kScrollBarWidth)
+                      .arg(rgb)
+                      .arg(MenuScene::kScrollTrackAlpha)
+                      .arg(MenuScene::kScrollThumbMinimum)
+                      .arg(MenuScene::kScrollThumbAlpha));
 }
 
 }  // namespace rnv

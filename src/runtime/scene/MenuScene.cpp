@@ -273,10 +273,11 @@ std::vector<SceneRow> MenuScene::rows(Pane pane, const SceneLayout& layout) cons
         return out;
     const int visible = std::max(1, area.height / rowHeight);
     const int first = selected >= visible ? selected - visible + 1 : 0;
+    const int rowWidth = count > visible ? area.width - kScrollBarWidth : area.width;
     for (int r = first; r < count && r < first + visible + 1; ++r) {
         SceneRow row;
         row.index = r;
-        row.rect = {area.x, area.y + (r - first) * rowHeight, area.width, rowHeight};
+        row.rect = {area.x, area.y + (r - first) * rowHeight, rowWidth, rowHeight};
         if (row.rect.y >= area.bottom())
             break;
         row.icon = {row.rect.x + 6, row.rect.y + (rowHeight - iconSize) / 2, iconSize, iconSize};
@@ -295,6 +296,29 @@ std::vector<SceneRow> MenuScene::rows(Pane pane, const SceneLayout& layout) cons
         out.push_back(std::move(row));
     }
     return out;
+}
+
+std::optional<SceneScrollBar> MenuScene::scrollBar(Pane pane, const SceneLayout& layout) const
+{
+    const bool items = pane == Pane::Items;
+    const Rect area = layout.boxes[items ? 1 : 0].content;
+    const int rowHeight = items ? layout.itemRowHeight : layout.categoryRowHeight;
+    const int count = items ? itemCount() : static_cast<int>(m_data.categories.size());
+    const int selected = items ? m_item : m_category;
+    if (rowHeight <= 0 || area.height <= 0)
+        return std::nullopt;
+    const int visible = std::max(1, area.height / rowHeight);
+    if (count <= visible)
+        return std::nullopt;
+    const int first = selected >= visible ? selected - visible + 1 : 0;
+    SceneScrollBar bar;
+    bar.track = {area.right() - kScrollBarWidth, area.y, kScrollBarWidth, area.height};
+    // As long as the share of rows shown, and as far down as the first row shown.
+    const int length = std::min(area.height, std::max(kScrollThumbMinimum, area.height * visible / count));
+    const int range = count - visible;
+    const int offset = static_cast<int>((static_cast<long long>(area.height - length) * first + range / 2) / range);
+    bar.thumb = {bar.track.x, area.y + offset, kScrollBarWidth, length};
+    return bar;
 }
 
 HitResult MenuScene::hit(const SceneLayout& layout, int x, int y) const

@@ -72,6 +72,12 @@ struct SceneRow {
     bool selected = false;
 };
 
+// The scroll bar of a list with more rows than its box shows.
+struct SceneScrollBar {
+    Rect track;
+    Rect thumb;
+};
+
 // What the details box says about the chosen item, line by line.
 struct DetailsContent {
     struct Line {
@@ -119,6 +125,12 @@ class MenuScene final {
 public:
     static constexpr int kWindowWidth = 840;
     static constexpr int kWindowHeight = 560;
+    // A list's scroll bar: its width, and the track's and thumb's alpha (of
+    // 255) in the list's text colour.
+    static constexpr int kScrollBarWidth = 12;
+    static constexpr int kScrollTrackAlpha = 25;
+    static constexpr int kScrollThumbAlpha = 90;
+    static constexpr int kScrollThumbMinimum = 16;
 
     MenuScene(MenuData data, Desktop& desktop);
 
@@ -149,6 +161,8 @@ public:
     SceneLayout layout(int width, int height, const TextMeasure& measure) const;
     // The rows of a list that fit its box, scrolled so the chosen one shows.
     std::vector<SceneRow> rows(Pane pane, const SceneLayout& layout) const;
+    // The scroll bar at the right of a list's box when its rows don't all fit; its rows then end before it.
+    std::optional<SceneScrollBar> scrollBar(Pane pane, const SceneLayout& layout) const;
     HitResult hit(const SceneLayout& layout, int x, int y) const;
 
     // Sound 1 at start, 2 a new selection, 3 buttons, 4 copy complete; empty when the design has none.

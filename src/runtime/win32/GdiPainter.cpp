@@ -422,6 +422,12 @@ void GdiPainter::paint(HDC dc, const MenuScene& scene, const SceneLayout& layout
     rows(dc, scene.rows(Pane::Categories, layout), m_data.look.categoryText, layout.boxes[0].content,
          scene.focus() == Pane::Categories);
     rows(dc, scene.rows(Pane::Items, layout), m_data.look.fileText, layout.boxes[1].content, scene.focus() == Pane::Items);
+    for (const auto& [pane, text] : {std::pair{Pane::Categories, &m_data.look.categoryText}, std::pair{Pane::Items, &m_data.look.fileText}}) {
+        if (const auto bar = scene.scrollBar(pane, layout)) {
+            blend(dc, bar->track, colourRef(text->colour), MenuScene::kScrollTrackAlpha);
+            blend(dc, bar->thumb, colourRef(text->colour), MenuScene::kScrollThumbAlpha);
+        }
+    }
     details(dc, scene.details(), layout.boxes[2].content);
     for (const SceneButton& b : layout.buttons)
         button(dc, b);

@@ -8,13 +8,18 @@
 #include <mmsystem.h>
 #include <windowsx.h>
 
+#include "ViewerWindow.h"
 #include "Win32Text.h"
+#include "util/Fs.h"
+#include "util/Text.h"
 
 namespace rnv::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"QuenvarMenu";
+// Enough for any info text; a damaged one can't take all memory.
+constexpr std::uintmax_t kMaxInfoBytes = 4u << 20;
 
 UINT dpiOf(HWND window)
 {
@@ -270,12 +275,23 @@ void MenuFrame::runAction(Action action)
     case Action::Copy:
         copy(*item);
         break;
-    case Action::Info:
-        m_desktop.openPath(m_scene.actions().infoFile(*item));
+    case Action::Info: {
+        auto bytes = qv::readFileBytes(m_scene.actions().infoFile(*item));
+        if (!bytes)
+            break;
+        if (bytes->size() > kMaxInfoBytes)
+            bytes->resize(kMaxInfoBytes);
+        const RuntimeWords& words = m_scene.data().words;
+        // Info files come from old systems in their code page; decodeText takes care of that.
+        showInfoText(m_window, words[Word::InfoTitle] + " - " + item->caption, words[Word::Close], qv::decodeText(*bytes));
         break;
-    case Action::Screenshot:
-        m_desktop.openPath(m_scene.actions().screenshotFile(*item));
+    }
+    case Action::Screenshot: {
+        const RuntimeWords& words = m_scene.data().words;
+        showPicture(m_window, words[Word::ScreenshotTitle] + " - " + item->caption, words[Word::Close],
+                    m_scene.actions().screenshotFile(*item));
         break;
+    }
     case Action::Homepage:
         m_scene.actions().openHomepage(*item);
         break;

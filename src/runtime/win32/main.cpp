@@ -12,7 +12,9 @@
 #include <shellapi.h>
 
 #include "MenuData.h"
+#include "GdiPainter.h"
 #include "MenuFrame.h"
+#include "Splash.h"
 #include "Win32Text.h"
 #include "WindowsFontCatalogue.h"
 
@@ -153,6 +155,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     rnv::win32::MenuFrame frame(std::move(data), true);
+    const rnv::MenuData& shown = frame.scene().data();
+    rnv::win32::showSplash(instance, shown.splash, rnv::win32::colourRef(shown.look.splashFrame),
+                           shown.look.splashFrameWidth, shown.look.splashSeconds);
     const int code = frame.run(instance, show);
     CoUninitialize();
     return code;
