@@ -21,6 +21,14 @@ MenuBox::MenuBox(const BoxLook& look, const QImage& picture, const QString& head
     m_layout->setSpacing(0);
 }
 
+void MenuBox::setHeadingFont(const TextLook& font)
+{
+    m_headingFont = font;
+    const QFontMetrics fm(fontOf(font.face, font.size, font.bold));
+    m_layout->setContentsMargins(8, fm.height() + 14, 8, 8);
+    update();
+}
+
 void MenuBox::setContent(QWidget* content)
 {
     m_layout->addWidget(content);
@@ -41,11 +49,12 @@ void MenuBox::paintEvent(QPaintEvent*)
     p.setPen(edge);
     p.drawRect(r.adjusted(0, 0, -1, -1));
 
-    const QFont font = fontOf(m_look.face, 11, true);
+    const QFont font = m_headingFont ? fontOf(m_headingFont->face, m_headingFont->size, m_headingFont->bold)
+                                     : fontOf(m_look.face, 11, true);
     p.setFont(font);
     const QFontMetrics fm(font);
     const QRect headingRect(10, 6, r.width() - 20, fm.height());
-    p.setPen(text);
+    p.setPen(m_headingFont ? toQColor(m_headingFont->colour) : text);
     p.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                fm.elidedText(m_heading, Qt::ElideRight, headingRect.width()));
     QColor rule = text;
@@ -88,9 +97,21 @@ void EffectDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 
     painter->setFont(fontOf(m_text));
     const QRect textRect(iconRect.right() + 10, r.top(), r.right() - iconRect.right() - 16, r.height());
-    const QString text = QFontMetrics(painter->font()).elidedText(index.data(Qt::DisplayRole).toString(),
-                                                                  Qt::ElideRight, textRect.width());
-    drawEffectText(*painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, m_text, colour);
+    const QFontMetrics fm(painter->font());
+    const QString caption = index.data(Qt::DisplayRole).toString();
+    const std::vector<std::string> lines = m_wrapped ? captionLines(caption.toStdString(), m_text, textRect.width(), QtMeasure())
+                                                     : std::vector<std::string>{};
+    if (lines.size() < 2) {
+        const QString text = fm.elidedText(caption, Qt::ElideRight, textRect.width());
+        drawEffectText(*painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, m_text, colour);
+    } else {
+        const int top = textRect.top() + (textRect.height() - 2 * fm.height()) / 2;
+        for (int n = 0; n < 2; ++n) {
+            const QRect line(textRect.left(), top + n * fm.height(), textRect.width(), fm.height());
+            const QString text = fm.elidedText(toQString(lines[static_cast<std::size_t>(n)]), Qt::ElideRight, line.width());
+            drawEffectText(*painter, line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, m_text, colour);
+        }
+    }
     painter->restore();
 }
 
@@ -124,6 +145,11 @@ MenuList::MenuList(const TextLook& text, int iconSize, QWidget* parent)
 }  // namespace rnv
 
 namespace rnv {
+
+void MenuList::setWrapped(bool wrapped)
+{
+    static_cast<EffectDelegate*>(itemDelegate())->setWrapped(wrapped);
+}
 
 void MenuList::setFocused(std::function<bool()> focused)
 {

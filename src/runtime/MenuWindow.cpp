@@ -48,15 +48,6 @@ QIcon iconFromFile(const fs::path& path, QStyle::StandardPixmap fallback)
 }
 
 // Text sizes as Qt draws them, for the scene's layout.
-class QtMeasure final : public TextMeasure {
-public:
-    int width(const TextLook& font, std::string_view utf8) const override
-    {
-        return QFontMetrics(fontOf(font)).horizontalAdvance(toQString(std::string(utf8)));
-    }
-    int height(const TextLook& font) const override { return QFontMetrics(fontOf(font)).height(); }
-};
-
 Key keyOf(int qtKey)
 {
     switch (qtKey) {
@@ -133,6 +124,7 @@ MenuWindow::MenuWindow(MenuData menu, std::unique_ptr<Desktop> desktop, Options 
     // The scene's focus, as the Windows runtime paints it, also when this
     // window is not the active one (and in a screenshot, which never is).
     m_categories->setFocused([this] { return m_scene.focus() == Pane::Categories; });
+    m_categories->setWrapped(true);
     m_items->setFocused([this] { return m_scene.focus() == Pane::Items; });
     m_details = new DetailsView(data, m_boxes[2]);
     m_boxes[0]->setContent(m_categories);
@@ -186,6 +178,7 @@ void MenuWindow::placeWidgets()
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const Rect& r = layout.boxes[i].frame;
         m_boxes[i]->setGeometry(r.x, r.y, r.width, r.height);
+        m_boxes[i]->setHeadingFont(layout.boxes[i].headingFont);
     }
     for (std::size_t a = 0; a < m_buttons.size(); ++a) {
         const SceneButton& b = layout.buttons[a];

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
 
 namespace rnv {
 
@@ -160,6 +163,43 @@ qv::ColourValue mix(qv::ColourValue a, qv::ColourValue b, double t)
 
 }  // namespace
 
+std::optional<qv::ColourValue> bmpMeanColour(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string b(54, '\0');
+    if (file.empty() || !in.read(b.data(), 54) || b[0] != 'B' || b[1] != 'M')
+        return std::nullopt;
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+    };
+    const std::uint32_t offset = u32(10);
+    const auto width = static_cast<std::int32_t>(u32(18));
+    const auto height = static_cast<std::int32_t>(u32(22));
+    const int bits = static_cast<unsigned char>(b[28]) | static_cast<unsigned char>(b[29]) << 8;
+    if ((bits != 24 && bits != 32) || u32(30) != 0 || width <= 0 || width > 4096 || height == 0 || height > 4096 ||
+        height < -4096)
+        return std::nullopt;
+    const std::size_t bytes = static_cast<std::size_t>(bits / 8);
+    const std::size_t stride = (static_cast<std::size_t>(width) * bytes + 3) & ~std::size_t(3);
+    const std::size_t rows = static_cast<std::size_t>(height < 0 ? -height : height);
+    std::string pixels(stride * rows, '\0');
+    in.seekg(offset);
+    if (!in.read(pixels.data(), static_cast<std::streamsize>(pixels.size())))
+        return std::nullopt;
+    double sum[3] = {0, 0, 0};
+    for (std::size_t y = 0; y < rows; ++y)
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x)
+            for (int k = 0; k < 3; ++k)
+                sum[k] += static_cast<unsigned char>(pixels[y * stride + x * bytes + static_cast<std::size_t>(k)]);
+    const double n = static_cast<double>(rows) * width;
+    // Stored blue, green, red.
+    return qv::rgbColour(static_cast<int>(sum[2] / n + 0.5), static_cast<int>(sum[1] / n + 0.5),
+                         static_cast<int>(sum[0] / n + 0.5));
+}
+
 double contrastRatio(qv::ColourValue a, qv::ColourValue b)
 {
     const double la = luminance(a & 0xFFFFFF);
@@ -170,8 +210,10 @@ double contrastRatio(qv::ColourValue a, qv::ColourValue b)
 TextLook disabledButtonText(const MenuLook& look)
 {
     const bool transparent = look.buttonMode == "trans";
-    const qv::ColourValue fill = transparent ? mix(look.backStart & 0xFFFFFF, look.backEnd & 0xFFFFFF, 0.5)
-                                             : mix(look.buttonStart & 0xFFFFFF, look.buttonEnd & 0xFFFFFF, 0.5);
+    const bool picture = look.buttonMode == "bmp" && look.buttonPictureColour;
+    const qv::ColourValue fill = picture       ? *look.buttonPictureColour
+                                 : transparent ? mix(look.backStart & 0xFFFFFF, look.backEnd & 0xFFFFFF, 0.5)
+                                               : mix(look.buttonStart & 0xFFFFFF, look.buttonEnd & 0xFFFFFF, 0.5);
     TextLook text = look.buttonText;
     text.effect = TextEffect::None;
     qv::ColourValue colour = mix(look.buttonText.colour & 0xFFFFFF, fill, 0.5);

@@ -245,10 +245,14 @@ SceneLayout MenuScene::layout(int width, int height, const TextMeasure& measure)
         box.look = looks[i];
         box.frame = {left, boxTop, end - used, boxHeight};
         box.headingText = m_data.words[headings[i]];
-        box.headingFont.face = looks[i]->face;
+        // The three headings alike: the categories box's face and colour,
+        // the box's own colour only where that one would not read on it.
+        box.headingFont.face = look.categoryBox.face;
         box.headingFont.size = 11;
         box.headingFont.bold = true;
-        box.headingFont.colour = looks[i]->textColour;
+        const bool shared = looks[i]->colour == qv::kColourNone ||
+                            contrastRatio(look.categoryBox.textColour, looks[i]->colour) >= kHeadingContrast;
+        box.headingFont.colour = shared ? look.categoryBox.textColour : looks[i]->textColour;
         const int headingHeight = measure.height(box.headingFont);
         box.heading = {box.frame.x + 10, box.frame.y + 6, box.frame.width - 20, headingHeight};
         box.content = box.frame.adjusted(8, headingHeight + 14, -8, -8);
@@ -341,6 +345,37 @@ std::filesystem::path MenuScene::sound(int number) const
     if (number < 1 || number > static_cast<int>(m_data.sounds.size()))
         return {};
     return m_data.sounds[static_cast<std::size_t>(number - 1)];
+}
+
+std::vector<std::string> captionLines(const std::string& caption, const TextLook& font, int width,
+                                      const TextMeasure& measure)
+{
+    if (width <= 0 || measure.width(font, caption) <= width)
+        return {caption};
+    // The longest start that fits, ending at a character (not inside a UTF-8 sequence).
+    std::size_t fits = 0;
+    for (std::size_t end = 1; end <= caption.size(); ++end) {
+        if (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80)
+            continue;
+        if (measure.width(font, std::string_view(caption).substr(0, end)) > width)
+            break;
+        fits = end;
+    }
+    std::size_t cut = fits;
+    const std::size_t blank = caption.rfind(' ', fits);
+    if (blank != std::string::npos && blank > 0 && blank <= fits)
+        cut = blank;
+    if (cut == 0)
+        return {caption};
+    std::string first = caption.substr(0, cut);
+    std::size_t rest = cut;
+    while (rest < caption.size() && caption[rest] == ' ')
+        ++rest;
+    while (!first.empty() && first.back() == ' ')
+        first.pop_back();
+    if (rest >= caption.size())
+        return {first};
+    return {first, caption.substr(rest)};
 }
 
 }  // namespace rnv

@@ -179,6 +179,12 @@ private:
     Pane m_focus = Pane::Categories;
 };
 
+// A category's caption in at most two lines of width: broken at the last
+// blank that fits, or inside a word longer than the line. The painter ends a
+// second line that still does not fit with an ellipsis.
+std::vector<std::string> captionLines(const std::string& caption, const TextLook& font, int width,
+                                      const TextMeasure& measure);
+
 // A size field as the details show it: whole megabytes get the unit, other text stays as it is.
 std::string sizeText(const std::string& value, const RuntimeWords& words);
 

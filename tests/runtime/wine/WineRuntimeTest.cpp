@@ -297,6 +297,20 @@ TEST_F(WineRuntime, DemoMenuLooksAsOnLinux)
     }
 }
 
+// A category caption too long for its line takes two in both runtimes, and
+// a list longer than its box shows the same scroll bar.
+TEST_F(WineRuntime, LongCaptionsAndListsLookAsOnLinux)
+{
+    std::vector<rnvtest::FixtureCategory> categories{
+        {"Programs for the whole family and for the office", {{"Setup", "\\setup.exe", 0}}},
+        {"Tools", {}}};
+    for (int i = 0; i < 30; ++i)
+        categories[1].items.push_back({"Tool " + std::to_string(i), "\\Tools\\t" + std::to_string(i) + ".exe", 0});
+    rnvtest::CdFixture cd(categories);
+    expectAlike(screenshots(cd.root(), "0-0", "long-caption"), "long-caption");
+    expectAlike(screenshots(cd.root(), "1-29", "long-list"), "long-list");
+}
+
 // The comparison above must not pass anything: the Linux picture with one
 // thing changed is told apart from the Windows one.
 TEST_F(WineRuntime, AlteredPictureIsToldApart)
