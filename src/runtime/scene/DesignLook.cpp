@@ -4,6 +4,7 @@
 #include "DesignLook.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -224,6 +225,21 @@ TextLook disabledButtonText(const MenuLook& look)
         colour = mix(colour, away, 0.25);
     text.colour = colour;
     return text;
+}
+
+TextLook boxHeadingFont(const MenuLook& look, std::size_t box)
+{
+    const std::array<const BoxLook*, 3> boxes{&look.categoryBox, &look.fileBox, &look.detailsBox};
+    const BoxLook& own = *boxes[std::min<std::size_t>(box, 2)];
+    TextLook font;
+    font.face = look.categoryBox.face;
+    font.size = 11;
+    font.bold = true;
+    font.effect = TextEffect::None;
+    const bool shared =
+        own.colour == qv::kColourNone || contrastRatio(look.categoryBox.textColour, own.colour) >= kHeadingContrast;
+    font.colour = shared ? look.categoryBox.textColour : own.textColour;
+    return font;
 }
 
 }  // namespace rnv

@@ -29,4 +29,9 @@ inline constexpr double kDisabledContrast = 3.0;
 inline constexpr double kHeadingContrast = 4.5;
 TextLook disabledButtonText(const MenuLook& look);
 
+// The heading of box 0 (categories), 1 (items) or 2 (details). The three
+// look alike: the categories box's face, 11 point bold, in its text colour,
+// or in the box's own where that one would not keep kHeadingContrast on it.
+TextLook boxHeadingFont(const MenuLook& look, std::size_t box);
+
 }  // namespace rnv

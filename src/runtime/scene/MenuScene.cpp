@@ -245,14 +245,7 @@ SceneLayout MenuScene::layout(int width, int height, const TextMeasure& measure)
         box.look = looks[i];
         box.frame = {left, boxTop, end - used, boxHeight};
         box.headingText = m_data.words[headings[i]];
-        // The three headings alike: the categories box's face and colour,
-        // the box's own colour only where that one would not read on it.
-        box.headingFont.face = look.categoryBox.face;
-        box.headingFont.size = 11;
-        box.headingFont.bold = true;
-        const bool shared = looks[i]->colour == qv::kColourNone ||
-                            contrastRatio(look.categoryBox.textColour, looks[i]->colour) >= kHeadingContrast;
-        box.headingFont.colour = shared ? look.categoryBox.textColour : looks[i]->textColour;
+        box.headingFont = boxHeadingFont(look, i);
         const int headingHeight = measure.height(box.headingFont);
         box.heading = {box.frame.x + 10, box.frame.y + 6, box.frame.width - 20, headingHeight};
         box.content = box.frame.adjusted(8, headingHeight + 14, -8, -8);
