@@ -224,6 +224,31 @@ LRESULT MenuFrame::handle(UINT message, WPARAM w, LPARAM l)
         InvalidateRect(m_window, nullptr, FALSE);
         return 0;
     }
+    case WM_MOUSEWHEEL: {
+        // The wheel over a list moves its chosen row, which the list keeps in sight.
+        POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        ScreenToClient(m_window, &p);
+        const double s = scale();
+        const SceneLayout layout = currentLayout();
+        const int x = static_cast<int>(p.x / s);
+        const int y = static_cast<int>(p.y / s);
+        std::optional<Pane> pane;
+        if (layout.boxes[0].frame.contains(x, y))
+            pane = Pane::Categories;
+        else if (layout.boxes[1].frame.contains(x, y))
+            pane = Pane::Items;
+        const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
+        if (!pane || notches == 0 || !m_scene.setFocus(*pane))
+            return 0;
+        const int category = m_scene.category();
+        const int item = m_scene.item();
+        for (int n = 0; n < (notches < 0 ? -notches : notches); ++n)
+            m_scene.key(notches > 0 ? Key::Up : Key::Down);
+        if (m_scene.category() != category || m_scene.item() != item)
+            playSound(2);
+        InvalidateRect(m_window, nullptr, FALSE);
+        return 0;
+    }
     case WM_KEYDOWN: {
         std::optional<Key> key;
         switch (w) {
