@@ -186,6 +186,11 @@ std::optional<qv::ColourValue> bmpMeanColour(const std::filesystem::path& file)
     const std::size_t bytes = static_cast<std::size_t>(bits / 8);
     const std::size_t stride = (static_cast<std::size_t>(width) * bytes + 3) & ~std::size_t(3);
     const std::size_t rows = static_cast<std::size_t>(height < 0 ? -height : height);
+    // A damaged header must not make us allocate for pixels the file doesn't hold.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size < offset || size - offset < stride * rows)
+        return std::nullopt;
     std::string pixels(stride * rows, '\0');
     in.seekg(offset);
     if (!in.read(pixels.data(), static_cast<std::streamsize>(pixels.size())))

@@ -122,6 +122,28 @@ TEST(MenuLook, ButtonsAndHeadingsTakeTheirLookFromTheScene)
     }
 }
 
+// The mean colour of a button picture, which disabled captions must read on;
+// nothing for a file that is no plain BMP or claims more than it holds.
+TEST(MenuLook, ButtonPictureMeanColour)
+{
+    qv::test::TempDir dir;
+    // Two pixels, pure red and pure blue, one row padded to four bytes; stored blue, green, red.
+    std::string bmp = std::string("BM") + std::string(8, '\0') + std::string("\x36\0\0\0", 4) +
+                      std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0", 16) + std::string(24, '\0') +
+                      std::string("\0\0\xff\xff\0\0\0\0", 8);
+    qv::test::writeFile(dir / "two.bmp", bmp);
+    EXPECT_EQ(rnv::bmpMeanColour(dir / "two.bmp"), qv::rgbColour(128, 0, 128));
+
+    std::string huge = bmp;
+    huge[18] = '\0';
+    huge[19] = '\x10';  // 4096 pixels wide, in a file of a few bytes
+    qv::test::writeFile(dir / "huge.bmp", huge);
+    EXPECT_FALSE(rnv::bmpMeanColour(dir / "huge.bmp"));
+    qv::test::writeFile(dir / "text.bmp", "not a picture");
+    EXPECT_FALSE(rnv::bmpMeanColour(dir / "text.bmp"));
+    EXPECT_FALSE(rnv::bmpMeanColour(dir / "missing.bmp"));
+}
+
 TEST(MenuLook, LongCategoryCaptionsTakeTwoLines)
 {
     const FixedMeasure m;
