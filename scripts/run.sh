@@ -9,7 +9,8 @@ rm -rf build/demo
 build/bin/Tovald demo build/demo
 echo
 echo "The CD folder is $(pwd)/build/demo/cd"
-echo "Its menu: $(pwd)/build/demo/cd/rnv.exe (or rnv.exe --screenshot menu.png to render it to a picture)"
+echo "Its menu for Windows PCs: $(pwd)/build/demo/cd/rnv.exe (autorun.inf starts it)"
+echo "On this machine: build/bin/Files/rnv --cfg build/demo/cd/CFG (add --screenshot menu.png to render it to a picture)"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   echo "Opening the demo project in the program window ..."
   exec build/bin/Tovald build/demo/demo.qvp

@@ -10,6 +10,7 @@ packages=(
   xorriso
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   libreoffice-writer-nogui libreoffice-calc-nogui
+  wine wine64 xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -399,18 +399,24 @@ def write_sounds(folder, names, samples):
 # ---------------------------------------------------------------- the designs
 
 
+# The menu window's size: stretched backgrounds are drawn at it, so the menu
+# shows them pixel for pixel instead of blown up into blocks.
+MENU_W, MENU_H = 840, 560
+
+
 def ocean_pictures():
-    w, h = 320, 240
+    w, h = MENU_W, MENU_H
+    sx, sy = w / 320.0, h / 240.0  # the picture was first drawn at 320 x 240
     back = Canvas(w, h)
     back.fill(lambda x, y: mix((18, 60, 110), (8, 22, 52), y / (h - 1)))
     for i in range(6):
-        yy = 40 + i * 34
+        yy = (40 + i * 34) * sy
         for x in range(w):
-            y = yy + 6 * math.sin(x / 26.0 + i)
-            for dy in range(-2, 3):
-                back.blend(x, int(y) + dy, (90, 170, 210), 0.12 * (1 - abs(dy) / 3))
+            y = yy + 6 * sy * math.sin(x / (26.0 * sx) + i)
+            for dy in range(-5, 6):
+                back.blend(x, int(y) + dy, (90, 170, 210), 0.12 * (1 - abs(dy) / 6))
     for cx, cy, r in ((40, 200, 7), (60, 170, 4), (280, 60, 9), (250, 95, 5), (160, 130, 3), (200, 210, 6)):
-        back.ring(cx, cy, r, 1.5, (180, 230, 250), 0.5)
+        back.ring(cx * sx, cy * sy, r * sy, 1.5 * sy, (180, 230, 250), 0.5)
     splash = Canvas(360, 220)
     splash.fill(lambda x, y: mix((120, 190, 230), (250, 220, 170), y / 120.0) if y < 120
                 else mix((40, 120, 170), (10, 40, 80), (y - 120) / 99.0))
@@ -426,7 +432,8 @@ def ocean_pictures():
 
 
 def sunset_pictures():
-    w, h = 320, 240
+    w, h = MENU_W, MENU_H
+    sx, sy = w / 320.0, h / 240.0
 
     def sky(x, y):
         t = y / (h - 1)
@@ -435,11 +442,13 @@ def sunset_pictures():
         return mix((70, 40, 60), (30, 18, 40), (t - 0.6) / 0.4)
     back = Canvas(w, h)
     back.fill(sky)
-    back.disc(160, 144, 46, (255, 200, 110), 0.9, soft=3)
-    back.rect(0, 144, w, h, (40, 22, 48), 0.85)
+    horizon = int(144 * sy)
+    back.disc(w / 2, horizon, 46 * sy, (255, 200, 110), 0.9, soft=3 * sy)
+    back.rect(0, horizon, w, h, (40, 22, 48), 0.85)
     for i in range(8):
-        y = 150 + i * 10
-        back.rect(160 - 40 + i * 4, y, 160 + 40 - i * 4, y + 2, (255, 180, 100), 0.25)
+        y = int((150 + i * 10) * sy)
+        half = int((40 - i * 4) * sy)
+        back.rect(w // 2 - half, y, w // 2 + half, y + int(2 * sy), (255, 180, 100), 0.25)
     splash = Canvas(360, 220)
     splash.fill(lambda x, y: mix((90, 40, 110), (255, 170, 90), y / 150.0) if y < 150 else (50, 26, 52))
     splash.disc(180, 150, 52, (255, 215, 130), soft=2)

@@ -35,8 +35,9 @@ const std::vector<Command>& commands()
          "File Source Location, Homepage, Execute) separated by TABs.\n",
          {}, 1, 1, runShow},
         {"build", "PROJECT OUTDIR [--run]", "build the CD folder of a project into OUTDIR",
-         "Writes rnv.exe, autorun.inf and CFG/ with every file the menu runtime reads into OUTDIR, as the\n"
-         "Build command does with OUTDIR chosen. --run starts the menu runtime afterwards.\n",
+         "Writes rnv.exe (the Windows menu runtime), autorun.inf and CFG/ with every file the menu runtime\n"
+         "reads into OUTDIR, as the Build command does with OUTDIR chosen. --run then shows the menu with\n"
+         "this machine's runtime (Files/rnv --cfg OUTDIR/CFG on Linux).\n",
          {"--run"}, 2, 2, runBuild},
         {"check", "PROJECT [--save]", "check a project's items against the disk",
          "Re-points items whose files moved below the project folder (the first place found when there are\n"

@@ -83,7 +83,13 @@ void printItemRow(CliContext& ctx, const ItemTable& table, int row)
 void printMissingSources(CliContext& ctx, const BuildSummary& summary)
 {
     for (const auto& missing : summary.missingSources) {
-        if (!iequals(pathText(missing.filename()), "Unzdll.dll"))
+        const std::string name = pathText(missing.filename());
+        if (iequals(name, "rnv.exe"))
+            ctx.err << "warning: " << pathText(missing)
+                    << " is missing: the CD has no Windows menu runtime and its autorun starts nothing."
+                       " The base directory gets it from a build with MinGW-w64 installed"
+                       " (scripts/setup-debian.sh installs it).\n";
+        else if (!iequals(name, "Unzdll.dll"))
             ctx.err << "note: nothing to copy from " << pathText(missing) << "\n";
     }
 }
@@ -116,9 +122,9 @@ int runBuild(CliContext& ctx, const CommandArgs& args)
     }
     printBuildSummary(ctx, summary);
     if (args.has("--run")) {
-        const auto runtime = BuildPipeline::runtimeProgram(summary.folders);
-        if (!ctx.ui.startProgram(runtime)) {
-            ctx.err << "The menu runtime " << pathText(runtime) << " could not be started.\n";
+        const ProgramStart runtime = BuildPipeline::runtimeStart(ctx.baseDir, summary.folders);
+        if (!ctx.ui.startProgram(runtime.program, runtime.arguments)) {
+            ctx.err << "The menu runtime " << pathText(runtime.program) << " could not be started.\n";
             return kFailed;
         }
     }

@@ -92,9 +92,9 @@ bool HeadlessUi::shellExplore(const std::filesystem::path& folder)
     return desktopOpen(pathText(folder));
 }
 
-bool HeadlessUi::startProgram(const std::filesystem::path& program)
+bool HeadlessUi::startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments)
 {
-    return startDetached(program);
+    return startDetached(program, arguments);
 }
 
 }  // namespace qv::cli

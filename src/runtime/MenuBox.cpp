@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "MenuScene.h"
 #include "Painting.h"
 
 namespace rnv {
@@ -18,6 +19,14 @@ MenuBox::MenuBox(const BoxLook& look, const QImage& picture, const QString& head
     const QFontMetrics fm(fontOf(look.face, 11, true));
     m_layout->setContentsMargins(8, fm.height() + 14, 8, 8);
     m_layout->setSpacing(0);
+}
+
+void MenuBox::setHeadingFont(const TextLook& font)
+{
+    m_headingFont = font;
+    const QFontMetrics fm(fontOf(font.face, font.size, font.bold));
+    m_layout->setContentsMargins(8, fm.height() + 14, 8, 8);
+    update();
 }
 
 void MenuBox::setContent(QWidget* content)
@@ -40,11 +49,12 @@ void MenuBox::paintEvent(QPaintEvent*)
     p.setPen(edge);
     p.drawRect(r.adjusted(0, 0, -1, -1));
 
-    const QFont font = fontOf(m_look.face, 11, true);
+    const QFont font = m_headingFont ? fontOf(m_headingFont->face, m_headingFont->size, m_headingFont->bold)
+                                     : fontOf(m_look.face, 11, true);
     p.setFont(font);
     const QFontMetrics fm(font);
     const QRect headingRect(10, 6, r.width() - 20, fm.height());
-    p.setPen(text);
+    p.setPen(m_headingFont ? toQColor(m_headingFont->colour) : text);
     p.drawText(headingRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                fm.elidedText(m_heading, Qt::ElideRight, headingRect.width()));
     QColor rule = text;
@@ -73,7 +83,8 @@ void EffectDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QColor colour = toQColor(m_text.colour);
     if (option.state & QStyle::State_Selected) {
         QColor fill = colour;
-        fill.setAlpha(option.state & QStyle::State_HasFocus ? 60 : 35);
+        const bool focused = m_focused ? m_focused() : (option.state & QStyle::State_HasFocus) != 0;
+        fill.setAlpha(focused ? 60 : 35);
         painter->fillRect(r.adjusted(1, 1, -1, -1), fill);
         QColor line = colour;
         line.setAlpha(150);
@@ -86,9 +97,21 @@ void EffectDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 
     painter->setFont(fontOf(m_text));
     const QRect textRect(iconRect.right() + 10, r.top(), r.right() - iconRect.right() - 16, r.height());
-    const QString text = QFontMetrics(painter->font()).elidedText(index.data(Qt::DisplayRole).toString(),
-                                                                  Qt::ElideRight, textRect.width());
-    drawEffectText(*painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, m_text, colour);
+    const QFontMetrics fm(painter->font());
+    const QString caption = index.data(Qt::DisplayRole).toString();
+    const std::vector<std::string> lines = m_wrapped ? captionLines(caption.toStdString(), m_text, textRect.width(), QtMeasure())
+                                                     : std::vector<std::string>{};
+    if (lines.size() < 2) {
+        const QString text = fm.elidedText(caption, Qt::ElideRight, textRect.width());
+        drawEffectText(*painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, m_text, colour);
+    } else {
+        const int top = textRect.top() + (textRect.height() - 2 * fm.height()) / 2;
+        for (int n = 0; n < 2; ++n) {
+            const QRect line(textRect.left(), top + n * fm.height(), textRect.width(), fm.height());
+            const QString text = fm.elidedText(toQString(lines[static_cast<std::size_t>(n)]), Qt::ElideRight, line.width());
+            drawEffectText(*painter, line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text, m_text, colour);
+        }
+    }
     painter->restore();
 }
 
@@ -102,7 +125,35 @@ MenuList::MenuList(const TextLook& text, int iconSize, QWidget* parent)
     setUniformItemSizes(true);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setStyleSheet("QListWidget { background: transparent; border: none; outline: none; }");
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // The scroll bar the scene lays out (MenuScene::scrollBar), which the
+    // Windows runtime paints too: a flat track and thumb in the text's colour.
+    const QColor c = toQColor(text.colour);
+    const QString rgb = QString("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    setStyleSheet(QString("QListWidget { background: transparent; border: none; outline: none; }"
+                          "QScrollBar:vertical { width: %1px; margin: 0; border: none; background: rgba(%2,%3); }"
+                          "QScrollBar::handle:vertical { min-height: %4px; border: none; background: rgba(%2,%5); }"
+                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; background: none; }"
+                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                      .arg(MenuScene::kScrollBarWidth)
+                      .arg(rgb)
+                      .arg(MenuScene::kScrollTrackAlpha)
+                      .arg(MenuScene::kScrollThumbMinimum)
+                      .arg(MenuScene::kScrollThumbAlpha));
+}
+
+}  // namespace rnv
+
+namespace rnv {
+
+void MenuList::setWrapped(bool wrapped)
+{
+    static_cast<EffectDelegate*>(itemDelegate())->setWrapped(wrapped);
+}
+
+void MenuList::setFocused(std::function<bool()> focused)
+{
+    static_cast<EffectDelegate*>(itemDelegate())->setFocused(std::move(focused));
 }
 
 }  // namespace rnv

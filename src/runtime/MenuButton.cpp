@@ -18,6 +18,12 @@ MenuButton::MenuButton(const MenuLook& look, const QImage& picture, QWidget* par
     setCursor(Qt::PointingHandCursor);
 }
 
+void MenuButton::setCaptionLook(const TextLook& look)
+{
+    m_caption = look;
+    update();
+}
+
 QSize MenuButton::sizeHint() const
 {
     const QFontMetrics fm(font());
@@ -54,8 +60,6 @@ void MenuButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    if (!isEnabled())
-        p.setOpacity(0.4);
 
     const bool down = isDown();
     const int depth = m_look.buttonEffect == ButtonEffect::Shadow ? m_look.buttonShadowDepth : 0;
@@ -108,8 +112,8 @@ void MenuButton::paintEvent(QPaintEvent*)
     }
 
     p.setFont(font());
-    drawEffectText(p, inner, Qt::AlignCenter | Qt::TextSingleLine, text(), m_look.buttonText,
-                   toQColor(m_look.buttonText.colour));
+    const TextLook& caption = m_caption ? *m_caption : m_look.buttonText;
+    drawEffectText(p, inner, Qt::AlignCenter | Qt::TextSingleLine, text(), caption, toQColor(caption.colour));
 
     if (hasFocus()) {
         QPen pen(toQColor(m_look.buttonText.colour), 1, Qt::DotLine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QAbstractButton>
 #include <QImage>
 
@@ -15,6 +17,8 @@ public:
     MenuButton(const MenuLook& look, const QImage& picture, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // The caption's look, which the scene chooses for an enabled or a disabled button.
+    void setCaptionLook(const TextLook& look);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +28,7 @@ protected:
 
 private:
     const MenuLook& m_look;
+    std::optional<TextLook> m_caption;  // else the design's, followed as it changes
     QImage m_picture;
     bool m_hover = false;
 };

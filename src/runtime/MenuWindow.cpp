@@ -48,15 +48,6 @@ QIcon iconFromFile(const fs::path& path, QStyle::StandardPixmap fallback)
 }
 
 // Text sizes as Qt draws them, for the scene's layout.
-class QtMeasure final : public TextMeasure {
-public:
-    int width(const TextLook& font, std::string_view utf8) const override
-    {
-        return QFontMetrics(fontOf(font)).horizontalAdvance(toQString(std::string(utf8)));
-    }
-    int height(const TextLook& font) const override { return QFontMetrics(fontOf(font)).height(); }
-};
-
 Key keyOf(int qtKey)
 {
     switch (qtKey) {
@@ -130,6 +121,11 @@ MenuWindow::MenuWindow(MenuData menu, std::unique_ptr<Desktop> desktop, Options 
     m_boxes[2] = new MenuBox(look.detailsBox, boxPicture(look.detailsBox), toQString(w[Word::Details]), this);
     m_categories = new MenuList(look.categoryText, 32, m_boxes[0]);
     m_items = new MenuList(look.fileText, 24, m_boxes[1]);
+    // The scene's focus, as the Windows runtime paints it, also when this
+    // window is not the active one (and in a screenshot, which never is).
+    m_categories->setFocused([this] { return m_scene.focus() == Pane::Categories; });
+    m_categories->setWrapped(true);
+    m_items->setFocused([this] { return m_scene.focus() == Pane::Items; });
     m_details = new DetailsView(data, m_boxes[2]);
     m_boxes[0]->setContent(m_categories);
     m_boxes[1]->setContent(m_items);
@@ -182,11 +178,13 @@ void MenuWindow::placeWidgets()
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const Rect& r = layout.boxes[i].frame;
         m_boxes[i]->setGeometry(r.x, r.y, r.width, r.height);
+        m_boxes[i]->setHeadingFont(layout.boxes[i].headingFont);
     }
     for (std::size_t a = 0; a < m_buttons.size(); ++a) {
         const SceneButton& b = layout.buttons[a];
         m_buttons[a]->setText(toQString(b.caption));
         m_buttons[a]->setEnabled(b.enabled);
+        m_buttons[a]->setCaptionLook(b.text);
         m_buttons[a]->setGeometry(b.rect.x, b.rect.y, b.rect.width, b.rect.height);
     }
 }

@@ -1,5 +1,7 @@
 #include "Painting.h"
 
+#include <QFontMetrics>
+
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -121,6 +123,16 @@ void paintBackdrop(QPainter& painter, const QRect& rect, const QColor& start, co
         painter.drawImage(rect.topLeft(), picture);
         break;
     }
+}
+
+int QtMeasure::width(const TextLook& font, std::string_view utf8) const
+{
+    return QFontMetrics(fontOf(font)).horizontalAdvance(toQString(std::string(utf8)));
+}
+
+int QtMeasure::height(const TextLook& font) const
+{
+    return QFontMetrics(fontOf(font)).height();
 }
 
 }  // namespace rnv

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "MenuModel.h"
+#include "MenuScene.h"
 
 class QPainter;
 
@@ -21,6 +22,13 @@ QString toQString(const std::filesystem::path& path);
 
 QFont fontOf(const TextLook& look);
 QFont fontOf(const std::string& face, int pointSize, bool bold);
+
+// How wide and high Qt draws a text, for the scene's layout.
+class QtMeasure final : public TextMeasure {
+public:
+    int width(const TextLook& font, std::string_view utf8) const override;
+    int height(const TextLook& font) const override;
+};
 
 // A picture of CFG/, or a null image when the file is missing or no picture.
 QImage loadPicture(const std::filesystem::path& path);

@@ -13,7 +13,7 @@ RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const std::file
     RuntimeOptions options;
     QCommandLineParser parser;
     const QCommandLineOption cfg("cfg", "Read the menu from DIR instead of CFG beside the program.", "DIR");
-    const QCommandLineOption screenshot("screenshot", "Render the menu to FILE.png and exit.", "FILE");
+    const QCommandLineOption screenshot("screenshot", "Render the menu to FILE.png (or FILE.bmp) and exit.", "FILE");
     const QCommandLineOption select("select", "Choose category N and its item I.", "N-I");
     parser.addOptions({cfg, screenshot, select});
     const QCommandLineOption help({"h", "help"}, "Show this help.");
@@ -24,7 +24,7 @@ RuntimeOptions parseRuntimeOptions(const QStringList& arguments, const std::file
     }
     if (parser.isSet(help)) {
         // Read before the application exists, the parser cannot know the program's name.
-        options.help = parser.helpText().replace("<executable_name>", "rnv.exe").toStdString();
+        options.help = parser.helpText().replace("<executable_name>", "rnv").toStdString();
         return options;
     }
     options.cfg = parser.isSet(cfg) ? qv::pathFromText(parser.value(cfg).toStdString()) : findEntry(programFolder, "CFG");

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -12,6 +13,7 @@
 #include "SplashScreen.h"
 #include "util/BaseDirectory.h"
 #include "util/Fs.h"
+#include "util/Text.h"
 
 int main(int argc, char* argv[])
 {
@@ -45,7 +47,10 @@ int main(int argc, char* argv[])
         if (options.selectCategory >= 0 && !window.select(options.selectCategory, options.selectItem))
             std::fprintf(stderr, "rnv: no entry %d-%d; showing the first\n", options.selectCategory, options.selectItem);
         QApplication::processEvents();
-        if (!window.grab().save(rnv::toQString(options.screenshot), "PNG")) {
+        // FILE.bmp as the Windows runtime writes it, so the two compare; PNG otherwise.
+        const bool bmp = qv::iequals(qv::pathText(options.screenshot.extension()), ".bmp");
+        if (!window.grab().toImage().convertToFormat(QImage::Format_RGB888).save(rnv::toQString(options.screenshot),
+                                                                                 bmp ? "BMP" : "PNG")) {
             std::fprintf(stderr, "rnv: cannot write %s\n", qv::pathText(options.screenshot).c_str());
             return 1;
         }

@@ -428,19 +428,21 @@ TEST(CliBuildRun, StartsTheRuntimeOrFails)
     TempDir dir;
     ASSERT_EQ(runCli({"demo", dir.path().string()}, base.path()).status, 0);
     const std::string project = (dir / "demo.qvp").string();
-    const fs::path runtime = base / "Files/rnv.exe";
+    // The CD gets the Windows program; this machine shows it with the base
+    // directory's own runtime, in its folder, pointed at the CD's CFG.
+    const fs::path runtime = base / "Files/rnv";
     const fs::path cwd = fs::current_path();
     fs::current_path(dir.path());
 
     fs::remove(runtime);
-    writeFile(runtime, "#!/bin/sh\npwd > started.txt\n");
+    writeFile(runtime, "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$@\" > started.tmp && mv started.tmp started.txt\n");
     fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::add);
     const auto r = runCli({"build", project, "out dir", "--run"}, base.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    const fs::path marker = dir / "out dir/started.txt";
+    const fs::path marker = base / "Files/started.txt";
     for (int i = 0; i < 100 && readFile(marker).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(readFile(marker), (dir / "out dir").string() + "\n");
+    EXPECT_EQ(readFile(marker), (base / "Files").string() + "\n--cfg\n" + (dir / "out dir/CFG").string() + "\n");
 
     fs::remove(runtime);
     writeFile(runtime, "not a program");
@@ -448,7 +450,25 @@ TEST(CliBuildRun, StartsTheRuntimeOrFails)
     fs::current_path(cwd);
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("could not be started"), std::string::npos) << failed.err;
-    EXPECT_NE(failed.err.find((dir / "second/rnv.exe").string()), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find(runtime.string()), std::string::npos) << failed.err;
+}
+
+// An installation built without MinGW-w64 has no Windows runtime to put on
+// the CD: the build still writes the CD folder, and says what it lacks.
+TEST(CliBuildRun, SaysWhenTheCdGetsNoWindowsRuntime)
+{
+    TempDir base;
+    fs::copy(testBase(), base.path(), fs::copy_options::recursive);
+    fs::remove(base / "Files/rnv.exe");
+    TempDir dir;
+    const auto demo = runCli({"demo", dir.path().string()}, base.path());
+    EXPECT_EQ(demo.status, 0) << demo.err;
+    EXPECT_NE(demo.err.find("no Windows menu runtime"), std::string::npos) << demo.err;
+    const auto r = runCli({"build", (dir / "demo.qvp").string(), (dir / "out").string()}, base.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("no Windows menu runtime"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "out/CFG/genre.cfg"));
+    EXPECT_FALSE(fs::exists(dir / "out/rnv.exe"));
 }
 
 }  // namespace

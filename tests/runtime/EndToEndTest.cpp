@@ -28,14 +28,15 @@ void writeProjectFile(const fs::path& path, const std::string& bytes)
 }  // namespace
 
 // A CD built by the authoring program's build from the shipped categories
-// and design, started the way a CD starts it: rnv.exe beside CFG/, no options
-// but the screenshot.
+// and design, started the way `Tovald build --run` shows it on this machine:
+// the base directory's Files/rnv told where the CD's CFG is, no options but
+// the screenshot.
 void EndToEndTest::builtCdShowsItsItems()
 {
     const fs::path base = RNV_BASE;
     const fs::path categoryFile = base / "Files" / "Standard.qvc";
     const fs::path designFile = base / "Files" / "Standard.qvd";
-    QVERIFY(fs::exists(base / "Files" / "rnv.exe"));
+    QVERIFY(fs::exists(qv::nativeMenuRuntime(base)));
     const std::vector<std::string> captions = qv::CategoryFile::readCaptions(categoryFile);
     QVERIFY(captions.size() >= 4);
 
@@ -66,7 +67,11 @@ void EndToEndTest::builtCdShowsItsItems()
 
     QProcess rnv;
     const QString png = QString::fromStdString((out / "menu.png").string());
-    rnv.start(QString::fromStdString((out / "rnv.exe").string()), {"--screenshot", png, "--select", "3-1"});
+    const qv::ProgramStart start = qv::BuildPipeline::runtimeStart(base, summary.folders);
+    QStringList arguments;
+    for (const std::string& a : start.arguments)
+        arguments << QString::fromStdString(a);
+    rnv.start(QString::fromStdString(start.program.string()), arguments + QStringList{"--screenshot", png, "--select", "3-1"});
     QVERIFY(rnv.waitForFinished(60000));
     QCOMPARE(rnv.exitCode(), 0);
     QVERIFY(!QImage(png).isNull());

@@ -52,6 +52,7 @@ public:
     std::vector<std::string> shellOpened;
     std::vector<std::filesystem::path> explored;
     std::vector<std::filesystem::path> programsStarted;
+    std::vector<std::vector<std::string>> programArguments;  // one list per start
     std::vector<std::filesystem::path> soundsPlayed;
     std::vector<std::pair<std::filesystem::path, int>> helpShown;
     int clicks = 0;
@@ -164,9 +165,10 @@ public:
         explored.push_back(folder);
         return shellSucceeds;
     }
-    bool startProgram(const std::filesystem::path& program) override
+    bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) override
     {
         programsStarted.push_back(program);
+        programArguments.push_back(arguments);
         return shellSucceeds;
     }
     std::optional<RgbImage> clipboardBitmap() override { return clipboard; }

@@ -196,6 +196,11 @@ std::vector<std::string> BuildPipeline::replacedPaths()
     return paths;
 }
 
+ProgramStart BuildPipeline::runtimeStart(const fs::path& baseDir, const BuildFolders& folders)
+{
+    return menuRuntimeForCd(baseDir, folders.root, folders.cfg);
+}
+
 BuildSummary BuildPipeline::build(const BuildInput& input, const fs::path& chosen, ProgressScope* progress)
 {
     BuildSummary summary;
@@ -283,7 +288,10 @@ bool BuildPipeline::buildClick(const BuildInput& input)
 
     if (m_ui.messageBox({"M27", m_language.message("M27")}, MsgKind::Confirmation, MsgButtons::YesNo)
         == MsgResult::Yes)
-        m_ui.startProgram(runtimeProgram(summary.folders));
+    {
+        const ProgramStart runtime = runtimeStart(input.baseDir, summary.folders);
+        m_ui.startProgram(runtime.program, runtime.arguments);
+    }
     return true;
 }
 

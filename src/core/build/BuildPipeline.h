@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/RuntimeItemFiles.h"
+#include "util/MenuRuntime.h"
 
 #include <array>
 #include <cstddef>
@@ -88,12 +89,15 @@ public:
     // R and C for the chosen folder S: a folder ending in a separator (a
     // root) holds them directly, any other gets a separator first.
     static BuildFolders outputFolders(const std::filesystem::path& chosen);
+    // The CD's own runtime, R + rnv.exe, and how this machine starts a
+    // runtime that shows the CD (util/MenuRuntime.h).
     static std::filesystem::path runtimeProgram(const BuildFolders& folders);
     // The paths below the output root, with "/" between their parts, that a
     // build replaces as a whole (membersd/) or deletes when the design names
     // no source (the pictures and sounds): an image that lays a build over
     // a folder leaves that folder's own copies of them out.
     static std::vector<std::string> replacedPaths();
+    static ProgramStart runtimeStart(const std::filesystem::path& baseDir, const BuildFolders& folders);
 
     // Builds into the chosen folder, which exists, without asking anything:
     // CFG created, the runtime item files written, then every copy in its

@@ -4,6 +4,7 @@
 #include "design/DesignFonts.h"
 #include "design/MenuDesign.h"
 #include "util/Fs.h"
+#include "util/MenuRuntime.h"
 
 #include <array>
 #include <system_error>
@@ -18,7 +19,7 @@ std::filesystem::path DesignPreview::previewFolder(const std::filesystem::path& 
 
 std::filesystem::path DesignPreview::runtimeProgram(const std::filesystem::path& baseDir)
 {
-    return baseDir / "Files" / "rnv.exe";
+    return nativeMenuRuntime(baseDir);
 }
 
 void DesignPreview::writePreviewFolder(const std::filesystem::path& baseDir, MenuDesign& design, int menuLanguage)

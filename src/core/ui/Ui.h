@@ -145,8 +145,8 @@ public:
     // Shell "open" on a file, folder or address, without waiting. False when nothing could be started.
     virtual bool shellOpen(const std::string& target) = 0;
     virtual bool shellExplore(const std::filesystem::path& folder) = 0;
-    // Starts a program detached, without parameters, its folder as working folder.
-    virtual bool startProgram(const std::filesystem::path& program) = 0;
+    // Starts a program detached with the given arguments, its folder as working folder.
+    virtual bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) = 0;
 
     virtual std::optional<RgbImage> clipboardBitmap() = 0;
 

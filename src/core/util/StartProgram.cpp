@@ -17,13 +17,34 @@ namespace fs = std::filesystem;
 
 #if defined(_WIN32)
 
-bool startDetached(const fs::path& program)
+// One argument as CommandLineToArgvW reads it back: quoted, with the
+// backslashes before a quote doubled.
+std::wstring quoted(const std::wstring& text)
+{
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : text) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, L'\\');
+    return out + L"\"";
+}
+
+bool startDetached(const fs::path& program, const std::vector<std::string>& arguments)
 {
     std::error_code ec;
     const fs::path absolute = fs::absolute(program, ec);
     if (ec || !fs::is_regular_file(absolute, ec))
         return false;
-    std::wstring commandLine = L"\"" + absolute.wstring() + L"\"";
+    std::wstring commandLine = quoted(absolute.wstring());
+    for (const std::string& a : arguments)
+        commandLine += L" " + quoted(fs::path(a).wstring());
     const std::wstring folder = absolute.parent_path().wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -38,7 +59,7 @@ bool startDetached(const fs::path& program)
 
 #else
 
-bool startDetached(const fs::path& program)
+bool startDetached(const fs::path& program, const std::vector<std::string>& arguments)
 {
     std::error_code ec;
     const fs::path absolute = fs::absolute(program, ec);
@@ -46,6 +67,11 @@ bool startDetached(const fs::path& program)
         return false;
     const std::string path = absolute.string();
     const std::string folder = absolute.parent_path().string();
+    // Made before the fork: the child may only make async-signal-safe calls.
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
 
     // The grandchild reports a failed exec through a pipe that a successful
     // exec closes; the child in between exits at once, so the program is
@@ -70,8 +96,7 @@ bool startDetached(const fs::path& program)
         if (chdir(folder.c_str()) != 0) {
             error = errno;
         } else {
-            char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-            execv(path.c_str(), argv);
+            execv(path.c_str(), argv.data());
             error = errno;
         }
         [[maybe_unused]] const auto written = write(report[1], &error, sizeof(error));

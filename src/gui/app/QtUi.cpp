@@ -405,9 +405,12 @@ bool QtUi::shellExplore(const std::filesystem::path& folder)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(qpath(folder)));
 }
 
-bool QtUi::startProgram(const std::filesystem::path& program)
+bool QtUi::startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments)
 {
-    return QProcess::startDetached(qpath(program), {}, qpath(program.parent_path()));
+    QStringList list;
+    for (const std::string& a : arguments)
+        list << QString::fromStdString(a);
+    return QProcess::startDetached(qpath(program), list, qpath(program.parent_path()));
 }
 
 std::optional<RgbImage> QtUi::clipboardBitmap()

@@ -61,7 +61,7 @@ public:
     void showModal(ModalWindow& window) override;
     bool shellOpen(const std::string& target) override;
     bool shellExplore(const std::filesystem::path& folder) override;
-    bool startProgram(const std::filesystem::path& program) override;
+    bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) override;
     std::optional<RgbImage> clipboardBitmap() override;
     void showHelp(const std::filesystem::path& helpFile, int topic) override;
 

@@ -4,6 +4,11 @@
 #include "DesignLook.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
 
 namespace rnv {
 
@@ -131,6 +136,115 @@ MenuLook lookOf(const qv::DesignSettings& s)
     look.splashFrameWidth = s.splashFrameWidth;
     look.splashSeconds = s.splashDelaySeconds;
     return look;
+}
+
+namespace {
+
+int channel(qv::ColourValue c, int shift)
+{
+    return static_cast<int>((c >> shift) & 0xFF);
+}
+
+double luminance(qv::ColourValue c)
+{
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(channel(c, 0)) + 0.7152 * linear(channel(c, 8)) + 0.0722 * linear(channel(c, 16));
+}
+
+qv::ColourValue mix(qv::ColourValue a, qv::ColourValue b, double t)
+{
+    const auto m = [&](int shift) {
+        return static_cast<int>(std::lround(channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t));
+    };
+    return qv::rgbColour(m(0), m(8), m(16));
+}
+
+}  // namespace
+
+std::optional<qv::ColourValue> bmpMeanColour(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string b(54, '\0');
+    if (file.empty() || !in.read(b.data(), 54) || b[0] != 'B' || b[1] != 'M')
+        return std::nullopt;
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+    };
+    const std::uint32_t offset = u32(10);
+    const auto width = static_cast<std::int32_t>(u32(18));
+    const auto height = static_cast<std::int32_t>(u32(22));
+    const int bits = static_cast<unsigned char>(b[28]) | static_cast<unsigned char>(b[29]) << 8;
+    if ((bits != 24 && bits != 32) || u32(30) != 0 || width <= 0 || width > 4096 || height == 0 || height > 4096 ||
+        height < -4096)
+        return std::nullopt;
+    const std::size_t bytes = static_cast<std::size_t>(bits / 8);
+    const std::size_t stride = (static_cast<std::size_t>(width) * bytes + 3) & ~std::size_t(3);
+    const std::size_t rows = static_cast<std::size_t>(height < 0 ? -height : height);
+    // A damaged header must not make us allocate for pixels the file doesn't hold.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size < offset || size - offset < stride * rows)
+        return std::nullopt;
+    std::string pixels(stride * rows, '\0');
+    in.seekg(offset);
+    if (!in.read(pixels.data(), static_cast<std::streamsize>(pixels.size())))
+        return std::nullopt;
+    double sum[3] = {0, 0, 0};
+    for (std::size_t y = 0; y < rows; ++y)
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x)
+            for (int k = 0; k < 3; ++k)
+                sum[k] += static_cast<unsigned char>(pixels[y * stride + x * bytes + static_cast<std::size_t>(k)]);
+    const double n = static_cast<double>(rows) * width;
+    // Stored blue, green, red.
+    return qv::rgbColour(static_cast<int>(sum[2] / n + 0.5), static_cast<int>(sum[1] / n + 0.5),
+                         static_cast<int>(sum[0] / n + 0.5));
+}
+
+double contrastRatio(qv::ColourValue a, qv::ColourValue b)
+{
+    const double la = luminance(a & 0xFFFFFF);
+    const double lb = luminance(b & 0xFFFFFF);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TextLook disabledButtonText(const MenuLook& look)
+{
+    const bool transparent = look.buttonMode == "trans";
+    const bool picture = look.buttonMode == "bmp" && look.buttonPictureColour;
+    const qv::ColourValue fill = picture       ? *look.buttonPictureColour
+                                 : transparent ? mix(look.backStart & 0xFFFFFF, look.backEnd & 0xFFFFFF, 0.5)
+                                               : mix(look.buttonStart & 0xFFFFFF, look.buttonEnd & 0xFFFFFF, 0.5);
+    TextLook text = look.buttonText;
+    text.effect = TextEffect::None;
+    qv::ColourValue colour = mix(look.buttonText.colour & 0xFFFFFF, fill, 0.5);
+    const qv::ColourValue away = contrastRatio(fill, qv::rgbColour(0, 0, 0)) >= contrastRatio(fill, qv::rgbColour(255, 255, 255))
+                                     ? qv::rgbColour(0, 0, 0)
+                                     : qv::rgbColour(255, 255, 255);
+    for (int step = 0; step < 20 && contrastRatio(colour, fill) < kDisabledContrast; ++step)
+        colour = mix(colour, away, 0.25);
+    text.colour = colour;
+    return text;
+}
+
+TextLook boxHeadingFont(const MenuLook& look, std::size_t box)
+{
+    const std::array<const BoxLook*, 3> boxes{&look.categoryBox, &look.fileBox, &look.detailsBox};
+    const BoxLook& own = *boxes[std::min<std::size_t>(box, 2)];
+    TextLook font;
+    font.face = look.categoryBox.face;
+    font.size = 11;
+    font.bold = true;
+    font.effect = TextEffect::None;
+    const bool shared =
+        own.colour == qv::kColourNone || contrastRatio(look.categoryBox.textColour, own.colour) >= kHeadingContrast;
+    font.colour = shared ? look.categoryBox.textColour : own.textColour;
+    return font;
 }
 
 }  // namespace rnv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DesignLook.h"
 #include "profile/ProfileBatch.h"
 #include "profile/ProfileDocument.h"
 #include "profile/ProfileFile.h"
@@ -139,6 +140,7 @@ MenuData readMenu(const fs::path& cfg, const fs::path& root, const MenuFonts& fo
     data.splash = cfgFile(cfg, "splash.bmp");
     data.background = cfgFile(cfg, "back.bmp");
     data.buttonPicture = cfgFile(cfg, "button.bmp");
+    data.look.buttonPictureColour = bmpMeanColour(data.buttonPicture);
     data.icon = cfgFile(cfg, "rnv.ico");
     for (std::size_t s = 0; s < data.sounds.size(); ++s)
         data.sounds[s] = cfgFile(cfg, "Sound" + std::to_string(s + 1) + ".wav");

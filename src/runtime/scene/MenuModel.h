@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct MenuLook {
     qv::ColourValue buttonShadow = qv::rgbColour(0, 0, 0);
     ButtonStyle buttonStyle = ButtonStyle::Normal;
     ButtonEffect buttonEffect = ButtonEffect::Shadow;
+    // The button picture's mean colour, when there is a readable one: what
+    // a disabled caption must stand out against in the "bmp" button mode.
+    std::optional<qv::ColourValue> buttonPictureColour;
 
     BoxLook categoryBox;
     BoxLook fileBox;

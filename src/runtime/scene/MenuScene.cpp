@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "DesignLook.h"
 #include "util/Text.h"
 
 namespace rnv {
@@ -215,6 +216,7 @@ SceneLayout MenuScene::layout(int width, int height, const TextMeasure& measure)
         b.action = action;
         b.caption = caption(action);
         b.enabled = enabled(action);
+        b.text = b.enabled ? look.buttonText : disabledButtonText(look);
         const int w = std::max(kButtonMinWidth, measure.width(look.buttonText, b.caption) + 28 + extra);
         if (action == Action::Quit) {
             b.rect = {width - kMargin - w, buttonTop, w, buttonHeight};
@@ -243,10 +245,7 @@ SceneLayout MenuScene::layout(int width, int height, const TextMeasure& measure)
         box.look = looks[i];
         box.frame = {left, boxTop, end - used, boxHeight};
         box.headingText = m_data.words[headings[i]];
-        box.headingFont.face = looks[i]->face;
-        box.headingFont.size = 11;
-        box.headingFont.bold = true;
-        box.headingFont.colour = looks[i]->textColour;
+        box.headingFont = boxHeadingFont(look, i);
         const int headingHeight = measure.height(box.headingFont);
         box.heading = {box.frame.x + 10, box.frame.y + 6, box.frame.width - 20, headingHeight};
         box.content = box.frame.adjusted(8, headingHeight + 14, -8, -8);
@@ -271,10 +270,11 @@ std::vector<SceneRow> MenuScene::rows(Pane pane, const SceneLayout& layout) cons
         return out;
     const int visible = std::max(1, area.height / rowHeight);
     const int first = selected >= visible ? selected - visible + 1 : 0;
+    const int rowWidth = count > visible ? area.width - kScrollBarWidth : area.width;
     for (int r = first; r < count && r < first + visible + 1; ++r) {
         SceneRow row;
         row.index = r;
-        row.rect = {area.x, area.y + (r - first) * rowHeight, area.width, rowHeight};
+        row.rect = {area.x, area.y + (r - first) * rowHeight, rowWidth, rowHeight};
         if (row.rect.y >= area.bottom())
             break;
         row.icon = {row.rect.x + 6, row.rect.y + (rowHeight - iconSize) / 2, iconSize, iconSize};
@@ -293,6 +293,29 @@ std::vector<SceneRow> MenuScene::rows(Pane pane, const SceneLayout& layout) cons
         out.push_back(std::move(row));
     }
     return out;
+}
+
+std::optional<SceneScrollBar> MenuScene::scrollBar(Pane pane, const SceneLayout& layout) const
+{
+    const bool items = pane == Pane::Items;
+    const Rect area = layout.boxes[items ? 1 : 0].content;
+    const int rowHeight = items ? layout.itemRowHeight : layout.categoryRowHeight;
+    const int count = items ? itemCount() : static_cast<int>(m_data.categories.size());
+    const int selected = items ? m_item : m_category;
+    if (rowHeight <= 0 || area.height <= 0)
+        return std::nullopt;
+    const int visible = std::max(1, area.height / rowHeight);
+    if (count <= visible)
+        return std::nullopt;
+    const int first = selected >= visible ? selected - visible + 1 : 0;
+    SceneScrollBar bar;
+    bar.track = {area.right() - kScrollBarWidth, area.y, kScrollBarWidth, area.height};
+    // As long as the share of rows shown, and as far down as the first row shown.
+    const int length = std::min(area.height, std::max(kScrollThumbMinimum, area.height * visible / count));
+    const int range = count - visible;
+    const int offset = static_cast<int>((static_cast<long long>(area.height - length) * first + range / 2) / range);
+    bar.thumb = {bar.track.x, area.y + offset, kScrollBarWidth, length};
+    return bar;
 }
 
 HitResult MenuScene::hit(const SceneLayout& layout, int x, int y) const
@@ -315,6 +338,37 @@ std::filesystem::path MenuScene::sound(int number) const
     if (number < 1 || number > static_cast<int>(m_data.sounds.size()))
         return {};
     return m_data.sounds[static_cast<std::size_t>(number - 1)];
+}
+
+std::vector<std::string> captionLines(const std::string& caption, const TextLook& font, int width,
+                                      const TextMeasure& measure)
+{
+    if (width <= 0 || measure.width(font, caption) <= width)
+        return {caption};
+    // The longest start that fits, ending at a character (not inside a UTF-8 sequence).
+    std::size_t fits = 0;
+    for (std::size_t end = 1; end <= caption.size(); ++end) {
+        if (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80)
+            continue;
+        if (measure.width(font, std::string_view(caption).substr(0, end)) > width)
+            break;
+        fits = end;
+    }
+    std::size_t cut = fits;
+    const std::size_t blank = caption.rfind(' ', fits);
+    if (blank != std::string::npos && blank > 0 && blank <= fits)
+        cut = blank;
+    if (cut == 0)
+        return {caption};
+    std::string first = caption.substr(0, cut);
+    std::size_t rest = cut;
+    while (rest < caption.size() && caption[rest] == ' ')
+        ++rest;
+    while (!first.empty() && first.back() == ' ')
+        first.pop_back();
+    if (rest >= caption.size())
+        return {first};
+    return {first, caption.substr(rest)};
 }
 
 }  // namespace rnv

@@ -58,6 +58,7 @@ struct SceneButton {
     Rect rect;
     std::string caption;
     bool enabled = false;
+    TextLook text;  // the caption's look: the design's, or the disabled one
 };
 
 struct SceneRow {
@@ -69,6 +70,12 @@ struct SceneRow {
     std::filesystem::path iconFile;  // may not exist: the painter then draws its stand-in
     int type = -1;                   // item type of an item row, -1 for a category
     bool selected = false;
+};
+
+// The scroll bar of a list with more rows than its box shows.
+struct SceneScrollBar {
+    Rect track;
+    Rect thumb;
 };
 
 // What the details box says about the chosen item, line by line.
@@ -118,6 +125,12 @@ class MenuScene final {
 public:
     static constexpr int kWindowWidth = 840;
     static constexpr int kWindowHeight = 560;
+    // A list's scroll bar: its width, and the track's and thumb's alpha (of
+    // 255) in the list's text colour.
+    static constexpr int kScrollBarWidth = 12;
+    static constexpr int kScrollTrackAlpha = 25;
+    static constexpr int kScrollThumbAlpha = 90;
+    static constexpr int kScrollThumbMinimum = 16;
 
     MenuScene(MenuData data, Desktop& desktop);
 
@@ -148,6 +161,8 @@ public:
     SceneLayout layout(int width, int height, const TextMeasure& measure) const;
     // The rows of a list that fit its box, scrolled so the chosen one shows.
     std::vector<SceneRow> rows(Pane pane, const SceneLayout& layout) const;
+    // The scroll bar at the right of a list's box when its rows don't all fit; its rows then end before it.
+    std::optional<SceneScrollBar> scrollBar(Pane pane, const SceneLayout& layout) const;
     HitResult hit(const SceneLayout& layout, int x, int y) const;
 
     // Sound 1 at start, 2 a new selection, 3 buttons, 4 copy complete; empty when the design has none.
@@ -163,6 +178,12 @@ private:
     int m_item = -1;
     Pane m_focus = Pane::Categories;
 };
+
+// A category's caption in at most two lines of width: broken at the last
+// blank that fits, or inside a word longer than the line. The painter ends a
+// second line that still does not fit with an ellipsis.
+std::vector<std::string> captionLines(const std::string& caption, const TextLook& font, int width,
+                                      const TextMeasure& measure);
 
 // A size field as the details show it: whole megabytes get the unit, other text stays as it is.
 std::string sizeText(const std::string& value, const RuntimeWords& words);

@@ -292,11 +292,13 @@ void GdiPainter::box(HDC dc, const SceneBox& box)
     TextLook heading = box.headingFont;
     heading.effect = TextEffect::None;
     const Rect h{f.x + box.heading.x - f.x, box.heading.y, box.heading.width, box.heading.height};
-    effectText(dc, wide(box.headingText), toRect(h), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, heading, text);
+    effectText(dc, wide(box.headingText), toRect(h), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, heading,
+               colourRef(heading.colour));
     blend(dc, {f.x + 10, h.bottom() + 3, f.width - 21, 1}, text, 70);
 }
 
-void GdiPainter::rows(HDC dc, const std::vector<SceneRow>& rows, const TextLook& look, const Rect& clip, bool focused)
+void GdiPainter::rows(HDC dc, const std::vector<SceneRow>& rows, const TextLook& look, const Rect& clip, bool focused,
+                      bool wrap)
 {
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, clip.x, clip.y, clip.right(), clip.bottom());
@@ -314,8 +316,19 @@ void GdiPainter::rows(HDC dc, const std::vector<SceneRow>& rows, const TextLook&
             DrawIconEx(dc, row.icon.x, row.icon.y, i, row.icon.width, row.icon.height, 0, nullptr, DI_NORMAL);
         else
             blend(dc, row.icon.adjusted(4, 2, -4, -2), colour, 60);  // the stand-in of a missing icon
-        effectText(dc, wide(row.caption), toRect(row.text), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, look,
-                   colour);
+        const std::vector<std::string> lines =
+            wrap ? captionLines(row.caption, look, row.text.width, *this) : std::vector<std::string>{row.caption};
+        if (lines.size() < 2) {
+            effectText(dc, wide(row.caption), toRect(row.text), DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, look,
+                       colour);
+            continue;
+        }
+        const int lineHeight = height(look);
+        const int top = row.text.y + (row.text.height - 2 * lineHeight) / 2;
+        for (int n = 0; n < 2; ++n)
+            effectText(dc, wide(lines[static_cast<std::size_t>(n)]),
+                       {row.text.x, top + n * lineHeight, row.text.right(), top + (n + 1) * lineHeight},
+                       DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS, look, colour);
     }
     RestoreDC(dc, saved);
 }
@@ -404,28 +417,13 @@ void GdiPainter::buttonFace(HDC dc, const SceneButton& b, const Rect& r)
         blend(dc, {inner.x, inner.bottom() - 1, inner.width, 1}, sunk ? RGB(255, 255, 255) : RGB(0, 0, 0), sunk ? 150 : 120);
         blend(dc, {inner.right() - 1, inner.y, 1, inner.height}, sunk ? RGB(255, 255, 255) : RGB(0, 0, 0), sunk ? 150 : 120);
     }
-    effectText(dc, wide(b.caption), toRect(inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.buttonText,
-               colourRef(look.buttonText.colour));
+    effectText(dc, wide(b.caption), toRect(inner), DT_CENTER | DT_VCENTER | DT_SINGLELINE, b.text, colourRef(b.text.colour));
 }
 
 void GdiPainter::button(HDC dc, const SceneButton& b)
 {
-    if (b.enabled) {
-        buttonFace(dc, b, b.rect);
-        return;
-    }
-    // A disabled button shows at 40 %: drawn over a copy of what lies behind it, then blended.
-    const Rect& r = b.rect;
-    HDC off = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, r.width, r.height);
-    HGDIOBJ old = SelectObject(off, bitmap);
-    BitBlt(off, 0, 0, r.width, r.height, dc, r.x, r.y, SRCCOPY);
-    buttonFace(off, b, {0, 0, r.width, r.height});
-    const BLENDFUNCTION f{AC_SRC_OVER, 0, 102, 0};
-    AlphaBlend(dc, r.x, r.y, r.width, r.height, off, 0, 0, r.width, r.height, f);
-    SelectObject(off, old);
-    DeleteObject(bitmap);
-    DeleteDC(off);
+    // A disabled button differs by its caption, which the scene keeps readable.
+    buttonFace(dc, b, b.rect);
 }
 
 void GdiPainter::paint(HDC dc, const MenuScene& scene, const SceneLayout& layout)
@@ -435,8 +433,15 @@ void GdiPainter::paint(HDC dc, const MenuScene& scene, const SceneLayout& layout
     for (const SceneBox& b : layout.boxes)
         box(dc, b);
     rows(dc, scene.rows(Pane::Categories, layout), m_data.look.categoryText, layout.boxes[0].content,
-         scene.focus() == Pane::Categories);
-    rows(dc, scene.rows(Pane::Items, layout), m_data.look.fileText, layout.boxes[1].content, scene.focus() == Pane::Items);
+         scene.focus() == Pane::Categories, true);
+    rows(dc, scene.rows(Pane::Items, layout), m_data.look.fileText, layout.boxes[1].content, scene.focus() == Pane::Items,
+         false);
+    for (const auto& [pane, text] : {std::pair{Pane::Categories, &m_data.look.categoryText}, std::pair{Pane::Items, &m_data.look.fileText}}) {
+        if (const auto bar = scene.scrollBar(pane, layout)) {
+            blend(dc, bar->track, colourRef(text->colour), MenuScene::kScrollTrackAlpha);
+            blend(dc, bar->thumb, colourRef(text->colour), MenuScene::kScrollThumbAlpha);
+        }
+    }
     details(dc, scene.details(), layout.boxes[2].content);
     for (const SceneButton& b : layout.buttons)
         button(dc, b);

@@ -30,7 +30,7 @@ private:
     void backdrop(HDC dc, const Rect& r);
     void header(HDC dc, const MenuScene& scene, const SceneLayout& layout);
     void box(HDC dc, const SceneBox& box);
-    void rows(HDC dc, const std::vector<SceneRow>& rows, const TextLook& look, const Rect& clip, bool focused);
+    void rows(HDC dc, const std::vector<SceneRow>& rows, const TextLook& look, const Rect& clip, bool focused, bool wrap);
     void details(HDC dc, const DetailsContent& content, const Rect& area);
     void button(HDC dc, const SceneButton& button);
     void buttonFace(HDC dc, const SceneButton& button, const Rect& r);

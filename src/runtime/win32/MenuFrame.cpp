@@ -8,13 +8,18 @@
 #include <mmsystem.h>
 #include <windowsx.h>
 
+#include "ViewerWindow.h"
 #include "Win32Text.h"
+#include "util/Fs.h"
+#include "util/Text.h"
 
 namespace rnv::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"QuenvarMenu";
+// Enough for any info text; a damaged one can't take all memory.
+constexpr std::uintmax_t kMaxInfoBytes = 4u << 20;
 
 UINT dpiOf(HWND window)
 {
@@ -219,6 +224,31 @@ LRESULT MenuFrame::handle(UINT message, WPARAM w, LPARAM l)
         InvalidateRect(m_window, nullptr, FALSE);
         return 0;
     }
+    case WM_MOUSEWHEEL: {
+        // The wheel over a list moves its chosen row, which the list keeps in sight.
+        POINT p{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+        ScreenToClient(m_window, &p);
+        const double s = scale();
+        const SceneLayout layout = currentLayout();
+        const int x = static_cast<int>(p.x / s);
+        const int y = static_cast<int>(p.y / s);
+        std::optional<Pane> pane;
+        if (layout.boxes[0].frame.contains(x, y))
+            pane = Pane::Categories;
+        else if (layout.boxes[1].frame.contains(x, y))
+            pane = Pane::Items;
+        const int notches = GET_WHEEL_DELTA_WPARAM(w) / WHEEL_DELTA;
+        if (!pane || notches == 0 || !m_scene.setFocus(*pane))
+            return 0;
+        const int category = m_scene.category();
+        const int item = m_scene.item();
+        for (int n = 0; n < (notches < 0 ? -notches : notches); ++n)
+            m_scene.key(notches > 0 ? Key::Up : Key::Down);
+        if (m_scene.category() != category || m_scene.item() != item)
+            playSound(2);
+        InvalidateRect(m_window, nullptr, FALSE);
+        return 0;
+    }
     case WM_KEYDOWN: {
         std::optional<Key> key;
         switch (w) {
@@ -270,12 +300,23 @@ void MenuFrame::runAction(Action action)
     case Action::Copy:
         copy(*item);
         break;
-    case Action::Info:
-        m_desktop.openPath(m_scene.actions().infoFile(*item));
+    case Action::Info: {
+        auto bytes = qv::readFileBytes(m_scene.actions().infoFile(*item));
+        if (!bytes)
+            break;
+        if (bytes->size() > kMaxInfoBytes)
+            bytes->resize(kMaxInfoBytes);
+        const RuntimeWords& words = m_scene.data().words;
+        // Info files come from old systems in their code page; decodeText takes care of that.
+        showInfoText(m_window, words[Word::InfoTitle] + " - " + item->caption, words[Word::Close], qv::decodeText(*bytes));
         break;
-    case Action::Screenshot:
-        m_desktop.openPath(m_scene.actions().screenshotFile(*item));
+    }
+    case Action::Screenshot: {
+        const RuntimeWords& words = m_scene.data().words;
+        showPicture(m_window, words[Word::ScreenshotTitle] + " - " + item->caption, words[Word::Close],
+                    m_scene.actions().screenshotFile(*item));
         break;
+    }
     case Action::Homepage:
         m_scene.actions().openHomepage(*item);
         break;

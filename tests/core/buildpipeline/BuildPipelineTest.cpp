@@ -354,9 +354,13 @@ TEST(BuildPipeline, GenerateAsksBuildsAndOffersTheRuntime)
         // The folder is complete whatever the answer.
         EXPECT_EQ(names(tree(out / "CFG")), kCompleteCfg);
         EXPECT_TRUE(fs::exists(out / "rnv.exe"));
-        if (c.started)
-            EXPECT_EQ(ui.programsStarted, (std::vector<fs::path>{out / "rnv.exe"}));
-        else
+        if (c.started) {
+            // The CD carries the Windows program; this machine shows the CD
+            // with its own runtime, told where the CD's CFG folder is.
+            EXPECT_EQ(ui.programsStarted, (std::vector<fs::path>{fx.base / "Files" / "rnv"}));
+            EXPECT_EQ(ui.programArguments,
+                      (std::vector<std::vector<std::string>>{{"--cfg", (out / "CFG").string()}}));
+        } else
             EXPECT_TRUE(ui.programsStarted.empty());
     }
 }

@@ -450,7 +450,9 @@ TEST(DesignPreviewTest, WritesTheDesignAndItsFilesIntoTheMissingPreviewFolder)
     EXPECT_EQ(ProfileFile(f.designDir / "P.qvd").readString("Buttons", "btnbw", "untouched"), "untouched");
 
     EXPECT_EQ(f.ui.messageKeys(), std::vector<std::string>{"M44"});
-    EXPECT_EQ(f.ui.programsStarted, std::vector<std::filesystem::path>{f.base / "Files" / "rnv.exe"});
+    // The runtime of this machine, which reads Files/CFG beside itself.
+    EXPECT_EQ(f.ui.programsStarted, std::vector<std::filesystem::path>{f.base / "Files" / "rnv"});
+    EXPECT_EQ(f.ui.programArguments, std::vector<std::vector<std::string>>{{}});
 }
 
 TEST(DesignPreviewTest, DeletesWhatTheDesignNoLongerHas)
