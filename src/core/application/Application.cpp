@@ -1,4 +1,5 @@
 #include "application/Application.h"
+#include "util/UserPlaces.h"
 
 #include "design/FontCatalogue.h"
 #include "design/FontRegistrar.h"
@@ -56,7 +57,7 @@ Application::Application(std::filesystem::path baseDir, Ui& ui, ApplicationServi
                               [this] { buildClick(); }})
     , m_welcome(ui, m_frame.language().current(), m_frame, m_session)
 {
-    m_wizard.setListStart(m_baseDir / "projects");
+    m_wizard.setListStart(UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Projects));
     wireFrame();
     wireCommands();
 }

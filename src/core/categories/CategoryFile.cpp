@@ -1,4 +1,5 @@
 #include "categories/CategoryFile.h"
+#include "util/UserPlaces.h"
 
 #include "profile/ProfileBatch.h"
 #include "profile/ProfileFile.h"
@@ -127,7 +128,7 @@ bool CategoryFile::isDefaultFile(const std::filesystem::path& file, const std::f
 
 std::filesystem::path CategoryFile::genreFolder(const std::filesystem::path& baseDir)
 {
-    return baseDir / "genre" / "";
+    return UserPlaces::of(baseDir).madeOwnFolder(OwnFolder::Categories) / "";
 }
 
 std::string CategoryFile::storableCaption(std::string_view caption)

@@ -1,4 +1,5 @@
 #include "design/DesignEditor.h"
+#include "util/UserPlaces.h"
 
 #include "util/ProjectFiles.h"
 #include "design/DesignPreview.h"
@@ -589,7 +590,7 @@ FileDialogSpec DesignEditor::designDialog() const
 {
     FileDialogSpec spec;
     spec.filters = {{kDesignFilter, "*.qvd"}};
-    spec.initialDir = m_baseDir / "menudesign";
+    spec.initialDir = UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Designs);
     spec.defaultExt = "qvd";
     return spec;
 }

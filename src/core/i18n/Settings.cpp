@@ -1,4 +1,5 @@
 #include "i18n/Settings.h"
+#include "util/UserPlaces.h"
 
 #include "i18n/Language.h"
 #include "profile/ProfileBatch.h"
@@ -132,7 +133,7 @@ std::optional<std::string> englishToHeading(const Language& language, std::strin
 
 std::filesystem::path settingsFile(const std::filesystem::path& baseDir)
 {
-    return baseDir / "quenvar.dat";
+    return UserPlaces::of(baseDir).settingsFile();
 }
 
 void loadWindowSettings(const std::filesystem::path& file, WindowPlacement& window)
@@ -230,6 +231,9 @@ void loadSettings(const std::filesystem::path& file, Settings& s)
 
 void saveSettings(const std::filesystem::path& file, const Settings& s)
 {
+    // The first save in a person's own config folder makes it.
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
     ProfileBatch batch;
     ProfileFile f(file, &batch);
 
