@@ -1,5 +1,6 @@
 #include "util/UserPlaces.h"
 
+#include "util/BaseDirectory.h"
 #include "util/Fs.h"
 
 #include "ScopedEnv.h"
@@ -119,6 +120,25 @@ TEST(UserPlacesTest, TheProcessChoosesByTheBaseDirectoryItRunsFrom)
         EXPECT_FALSE(isWritableFolder(shared.path()));
         EXPECT_TRUE(UserPlaces::of(shared.path()).separate());
     }
+}
+
+TEST(BaseDirectoryTest, TheProgramsOwnFolderOrTheInstalledShareFolder)
+{
+    TempDir root;
+    writeFile(root / "tree/Files/lang_1.dat", "");          // build tree or unpacked archive
+    writeFile(root / "usr/share/quenvar/Files/lang_1.dat", "");  // PREFIX/bin/tovald
+    fs::create_directories(root / "usr/bin");
+    fs::create_directories(root / "loose");
+    writeFile(root / "tree/share/quenvar/Files/lang_1.dat", "");
+
+    EXPECT_EQ(baseDirectoryOfProgram(root / "tree/Tovald"), root / "tree" / "");
+    EXPECT_EQ(baseDirectoryOfProgram(root / "usr/bin/tovald"), root / "usr/share/quenvar" / "");
+    // Nothing shipped anywhere: the program's folder, as before.
+    EXPECT_EQ(baseDirectoryOfProgram(root / "loose/Tovald"), root / "loose" / "");
+
+    ScopedEnv env{{"QUENVAR_BASE", pathText(root / "tree")}};
+    EXPECT_EQ(resolveBaseDirectory(nullptr, std::nullopt), root / "tree" / "");
+    EXPECT_EQ(resolveBaseDirectory(nullptr, root / "loose"), root / "loose" / "");
 }
 
 }  // namespace
