@@ -678,7 +678,7 @@ void DesignEditor::fullPreviewClick()
     }
     setCaption();
     showMessage("M44");
-    m_ui.startProgram(DesignPreview::runtimeProgram(m_baseDir));
+    m_ui.startProgram(DesignPreview::previewProgram(m_baseDir));
 }
 
 // ---- closing ----
