@@ -51,13 +51,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Krynt")
 set(CPACK_PACKAGE_CONTACT "Quenvar developers <quenvar@quenvar.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "authoring tool for autostart menus on data CDs")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Quenvar collects the files, folders, web links and jump points a data CD is to offer in\n"
-  "one table, sorts them into categories, describes each item, designs the look of the\n"
-  "menu and builds a complete CD folder with the menu program, an autorun file and\n"
-  "everything the menu reads. It checks projects against the disk, exports the item list\n"
-  "and makes ISO images. The program is called tovald; it works in a window or from the\n"
-  "command line.")
+# One paragraph: dpkg wraps it; a CMake list would put ";" into it.
+set(CPACK_PACKAGE_DESCRIPTION "Quenvar collects the files, folders, web links and jump points a data CD \
+is to offer in one table, sorts them into categories, describes each item, designs the look of the menu \
+and builds a complete CD folder with the menu program, an autorun file and everything the menu reads. \
+It checks projects against the disk, exports the item list and makes ISO images. The program is called \
+tovald; it works in a window or from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
