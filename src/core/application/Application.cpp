@@ -1,11 +1,11 @@
 #include "application/Application.h"
-#include "util/UserPlaces.h"
 
 #include "design/FontCatalogue.h"
 #include "design/FontRegistrar.h"
 #include "project/ProjectReaders.h"
 #include "project/TableSettings.h"
 #include "util/Fs.h"
+#include "util/UserPlaces.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #include "categories/CategoryFile.h"
-#include "util/UserPlaces.h"
 
 #include "profile/ProfileBatch.h"
 #include "profile/ProfileFile.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <system_error>

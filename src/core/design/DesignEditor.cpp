@@ -1,5 +1,4 @@
 #include "design/DesignEditor.h"
-#include "util/UserPlaces.h"
 
 #include "util/ProjectFiles.h"
 #include "design/DesignPreview.h"
@@ -9,6 +8,7 @@
 #include "util/Colour.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <cstdio>

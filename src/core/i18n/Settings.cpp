@@ -1,11 +1,11 @@
 #include "i18n/Settings.h"
-#include "util/UserPlaces.h"
 
 #include "i18n/Language.h"
 #include "profile/ProfileBatch.h"
 #include "profile/ProfileFile.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <cstdio>

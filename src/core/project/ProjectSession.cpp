@@ -1,5 +1,4 @@
 #include "project/ProjectSession.h"
-#include "util/UserPlaces.h"
 
 #include "app/MainWindowModel.h"
 #include "util/ProjectFiles.h"
@@ -12,6 +11,7 @@
 #include "util/Colour.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <optional>
 #include <system_error>
