@@ -28,7 +28,7 @@ grep -q 'application/x-quenvar-categories.*\*\.qvc' /usr/share/mime/globs2 || fa
 for s in 16 32 48 256; do
   [ -f /usr/share/icons/hicolor/${s}x${s}/apps/org.quenvar.Quenvar.png ] || fail "no ${s}px program icon"
 done
-man -w tovald >/dev/null || fail "no man page"
+[ -f /usr/share/man/man1/tovald.1.gz ] || fail "no man page"
 [ ! -w /usr/share/quenvar ] || [ "$(id -u)" -eq 0 ] || fail "/usr/share/quenvar is writable"
 before=$(cd /usr/share/quenvar && find . -printf '%p %s %T@\n' | sort | sha256sum)
 
