@@ -46,7 +46,7 @@ public:
     void showModal(ModalWindow&) override {}
     bool shellOpen(const std::string&) override { return false; }
     bool shellExplore(const fs::path&) override { return false; }
-    bool startProgram(const fs::path&) override { return false; }
+    bool startProgram(const fs::path&, const std::vector<std::string>&) override { return false; }
     std::optional<RgbImage> clipboardBitmap() override { return std::nullopt; }
     void showHelp(const fs::path&, int) override {}
 

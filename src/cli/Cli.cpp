@@ -159,7 +159,8 @@ void printHelp(std::ostream& out)
     for (const auto& c : commands())
         out << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
     out << "\nOptions (before the command):\n"
-        << "  --base DIR      base directory (default: QUENVAR_BASE, else the folder of Tovald)\n"
+        << "  --base DIR      base directory (default: QUENVAR_BASE, else the folder of Tovald,\n"
+        << "                  installed: PREFIX/share/quenvar)\n"
         << "  --language N    1 English, 2 German, 3 Russian, 4 Spanish (default: the settings file's)\n"
         << "  --progress      a line \"<work>: <n>%\" on stderr as long work goes on\n"
         << "  --help          this text; COMMAND --help describes one command\n"

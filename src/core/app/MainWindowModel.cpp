@@ -2,6 +2,7 @@
 
 #include "profile/ProfileFile.h"
 #include "util/Fs.h"
+#include "util/UserPlaces.h"
 
 #include <exception>
 
@@ -201,7 +202,7 @@ void MainWindowModel::close()
     if (m_closed)
         return;
     m_data.Project_Temp.remove();
-    removeFileQuiet(m_baseDir / "Files" / "burn vlx.cpj");
+    removeFileQuiet(UserPlaces::of(m_baseDir).workFolder() / "burn vlx.cpj");
     saveSettingsNow();
     m_closed = true;
 }

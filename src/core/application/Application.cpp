@@ -5,6 +5,7 @@
 #include "project/ProjectReaders.h"
 #include "project/TableSettings.h"
 #include "util/Fs.h"
+#include "util/UserPlaces.h"
 
 namespace qv {
 
@@ -58,7 +59,7 @@ Application::Application(std::filesystem::path baseDir, Ui& ui, ApplicationServi
                               [this] { buildClick(); }})
     , m_welcome(ui, m_frame.language().current(), m_frame, m_session)
 {
-    m_wizard.setListStart(m_baseDir / "projects");
+    m_wizard.setListStart(UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Projects));
     // Every Build (the button, the wizard's, the recording dialog's) shows what would fail first.
     m_build.setBeforeBuild([this](const BuildInput& input) { return m_buildValidation.confirm(input); });
     wireFrame();

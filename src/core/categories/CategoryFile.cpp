@@ -4,6 +4,7 @@
 #include "profile/ProfileFile.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <system_error>
@@ -127,7 +128,7 @@ bool CategoryFile::isDefaultFile(const std::filesystem::path& file, const std::f
 
 std::filesystem::path CategoryFile::genreFolder(const std::filesystem::path& baseDir)
 {
-    return baseDir / "genre" / "";
+    return UserPlaces::of(baseDir).madeOwnFolder(OwnFolder::Categories) / "";
 }
 
 std::string CategoryFile::storableCaption(std::string_view caption)

@@ -51,7 +51,7 @@ public:
     // category file and Save never replaces it.
     static std::filesystem::path defaultFile(const std::filesystem::path& baseDir);
     static bool isDefaultFile(const std::filesystem::path& file, const std::filesystem::path& baseDir);
-    // genre/ below the base directory: the shipped category sets and the first folder of the dialogs.
+    // genre/ of the person's own category sets (UserPlaces): the first folder of the dialogs.
     static std::filesystem::path genreFolder(const std::filesystem::path& baseDir);
 
     // A caption as it can be stored: profile values are one line without

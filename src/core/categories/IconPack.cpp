@@ -1,6 +1,8 @@
 #include "categories/IconPack.h"
 
 #include "profile/ProfileFile.h"
+#include "util/Fs.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <system_error>
@@ -24,14 +26,23 @@ std::vector<std::string> IconPack::scan(const std::filesystem::path& baseDir)
     return packs;
 }
 
+std::filesystem::path IconPack::packRoot(const std::filesystem::path& baseDir, const std::string& nn)
+{
+    const auto folders = UserPlaces::of(baseDir).searchFolders(OwnFolder::IconPacks);
+    for (const auto& ip : folders)
+        if (isFile(ip / ("ip" + nn + ".cfg")))
+            return ip;
+    return folders.back();
+}
+
 std::filesystem::path IconPack::configFile(const std::filesystem::path& baseDir, const std::string& nn)
 {
-    return baseDir / "ip" / ("ip" + nn + ".cfg");
+    return packRoot(baseDir, nn) / ("ip" + nn + ".cfg");
 }
 
 std::filesystem::path IconPack::folder(const std::filesystem::path& baseDir, const std::string& nn)
 {
-    return baseDir / "ip" / ("ip" + nn) / "";
+    return packRoot(baseDir, nn) / ("ip" + nn) / "";
 }
 
 int IconPack::iconCount(const std::filesystem::path& baseDir, const std::string& nn)
@@ -42,7 +53,7 @@ int IconPack::iconCount(const std::filesystem::path& baseDir, const std::string&
 std::filesystem::path IconPack::iconPath(const std::filesystem::path& baseDir, const std::string& nn,
                                          const std::string& caption)
 {
-    return baseDir / "ip" / ("ip" + nn) / ("ip" + nn + "i" + caption + ".ico");
+    return packRoot(baseDir, nn) / ("ip" + nn) / ("ip" + nn + "i" + caption + ".ico");
 }
 
 }  // namespace qv

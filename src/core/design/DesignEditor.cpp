@@ -8,6 +8,7 @@
 #include "util/Colour.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -589,7 +590,7 @@ FileDialogSpec DesignEditor::designDialog() const
 {
     FileDialogSpec spec;
     spec.filters = {{kDesignFilter, "*.qvd"}};
-    spec.initialDir = m_baseDir / "menudesign";
+    spec.initialDir = UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Designs);
     spec.defaultExt = "qvd";
     return spec;
 }
@@ -677,7 +678,7 @@ void DesignEditor::fullPreviewClick()
     }
     setCaption();
     showMessage("M44");
-    m_ui.startProgram(DesignPreview::runtimeProgram(m_baseDir), {});
+    m_ui.startProgram(DesignPreview::previewProgram(m_baseDir), {});
 }
 
 // ---- closing ----

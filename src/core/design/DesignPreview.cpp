@@ -5,6 +5,7 @@
 #include "design/MenuDesign.h"
 #include "util/Fs.h"
 #include "util/MenuRuntime.h"
+#include "util/UserPlaces.h"
 
 #include <array>
 #include <system_error>
@@ -14,12 +15,40 @@ namespace qv {
 
 std::filesystem::path DesignPreview::previewFolder(const std::filesystem::path& baseDir)
 {
-    return baseDir / "Files" / "CFG";
+    return UserPlaces::of(baseDir).workFolder() / "CFG";
 }
 
 std::filesystem::path DesignPreview::runtimeProgram(const std::filesystem::path& baseDir)
 {
     return nativeMenuRuntime(baseDir);
+}
+
+std::filesystem::path DesignPreview::previewProgram(const std::filesystem::path& baseDir)
+{
+    const UserPlaces places = UserPlaces::of(baseDir);
+    const std::filesystem::path shipped = runtimeProgram(baseDir);
+    if (!places.separate())
+        return shipped;
+    const std::filesystem::path copy = places.workFolder() / shipped.filename();
+    std::error_code ec;
+    const auto shippedTime = std::filesystem::last_write_time(shipped, ec);
+    if (ec)
+        return shipped;  // nothing to copy; starting it reports the fault
+    std::error_code sizeError;
+    std::error_code timeError;
+    const bool current = std::filesystem::file_size(copy, sizeError) == std::filesystem::file_size(shipped, ec) &&
+                         std::filesystem::last_write_time(copy, timeError) == shippedTime && !sizeError && !timeError;
+    if (!current) {
+        std::filesystem::create_directories(copy.parent_path(), ec);
+        if (!copyFileReplace(shipped, copy))
+            return shipped;
+        std::filesystem::permissions(copy,
+                                     std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                         std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::last_write_time(copy, shippedTime, ec);
+    }
+    return copy;
 }
 
 void DesignPreview::writePreviewFolder(const std::filesystem::path& baseDir, MenuDesign& design, int menuLanguage)

@@ -5,6 +5,7 @@
 #include "profile/ProfileFile.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -132,7 +133,7 @@ std::optional<std::string> englishToHeading(const Language& language, std::strin
 
 std::filesystem::path settingsFile(const std::filesystem::path& baseDir)
 {
-    return baseDir / "quenvar.dat";
+    return UserPlaces::of(baseDir).settingsFile();
 }
 
 void loadWindowSettings(const std::filesystem::path& file, WindowPlacement& window)
@@ -233,6 +234,9 @@ void loadSettings(const std::filesystem::path& file, Settings& s)
 
 void saveSettings(const std::filesystem::path& file, const Settings& s)
 {
+    // The first save in a person's own config folder makes it.
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
     ProfileBatch batch;
     ProfileFile f(file, &batch);
 

@@ -3,6 +3,7 @@
 #include "project/ProjectFile.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <system_error>
 
@@ -18,23 +19,22 @@ std::filesystem::path workingCopyPath(const std::filesystem::path& projectFile)
     return projectFile.parent_path() / pathFromText(tmpName);
 }
 
-std::array<std::filesystem::path, 3> companionCandidates(const std::filesystem::path& baseDir,
+std::vector<std::filesystem::path> companionCandidates(const std::filesystem::path& baseDir,
                                                          const ProjectHeader& header, ProjectCompanion companion)
 {
     const bool categories = companion == ProjectCompanion::Categories;
     const std::string& stored = categories ? header.categoryPath : header.designPath;
     const std::string& bare = categories ? header.categoryBareName : header.designBareName;
     const std::string& ext = categories ? header.categoryExtension : header.designExtension;
-    const std::filesystem::path folder = baseDir / (categories ? "genre" : "menudesign");
+    const auto folders =
+        UserPlaces::of(baseDir).searchFolders(categories ? OwnFolder::Categories : OwnFolder::Designs);
 
-    std::array<std::filesystem::path, 3> candidates;
-    if (!stored.empty())
-        candidates[0] = pathFromText(stored);
+    std::vector<std::filesystem::path> candidates{stored.empty() ? std::filesystem::path{} : pathFromText(stored)};
     const std::string fileName = bare + ext;
-    if (!fileName.empty()) {
-        candidates[1] = folder / pathFromText(fileName);
-        if (!bare.empty())
-            candidates[2] = folder / pathFromText(bare) / pathFromText(fileName);
+    for (const auto& folder : folders) {
+        candidates.push_back(fileName.empty() ? std::filesystem::path{} : folder / pathFromText(fileName));
+        candidates.push_back(fileName.empty() || bare.empty() ? std::filesystem::path{}
+                                                              : folder / pathFromText(bare) / pathFromText(fileName));
     }
     return candidates;
 }

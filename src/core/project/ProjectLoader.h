@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -18,9 +18,10 @@ std::filesystem::path workingCopyPath(const std::filesystem::path& projectFile);
 enum class ProjectCompanion { Categories, Design };
 
 // Where a companion file is looked for, in order: the stored full path, then
-// base/genre/<bare><ext>, then base/genre/<bare>/<bare><ext> (menudesign/
-// for the design). An entry is empty where the header gives nothing to try.
-std::array<std::filesystem::path, 3> companionCandidates(const std::filesystem::path& baseDir,
+// for each genre/ folder (menudesign/ for the design), the person's own
+// before the shipped one (UserPlaces): genre/<bare><ext>, then
+// genre/<bare>/<bare><ext>. An entry is empty where the header gives nothing to try.
+std::vector<std::filesystem::path> companionCandidates(const std::filesystem::path& baseDir,
                                                          const ProjectHeader& header, ProjectCompanion companion);
 
 // The first candidate that is an existing file.

@@ -11,6 +11,7 @@
 #include "util/Colour.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <optional>
 #include <system_error>
@@ -146,7 +147,7 @@ FileDialogSpec ProjectSession::projectDialogSpec(const char* hintKey) const
     FileDialogSpec spec;
     spec.title = m_language.windowText("Main", hintKey);
     spec.filters = {{kProjectFilter, kProjectPattern}};
-    spec.initialDir = m_baseDir / "projects";
+    spec.initialDir = UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Projects);
     return spec;
 }
 
@@ -322,10 +323,10 @@ LoadResult ProjectSession::loadProject(const std::filesystem::path& path, LoadMo
         FileDialogSpec spec;
         if (categories) {
             spec.filters = {{CategoryFile::kDialogFilter, CategoryFile::kDialogPattern}};
-            spec.initialDir = m_baseDir / "genre";
+            spec.initialDir = UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Categories);
         } else {
             spec.filters = {{DesignEditor::kDesignFilter, "*.qvd"}};
-            spec.initialDir = m_baseDir / "menudesign";
+            spec.initialDir = UserPlaces::of(m_baseDir).madeOwnFolder(OwnFolder::Designs);
         }
         const auto picked = m_ui.openFile(spec);
         if (!picked || !isFile(*picked)) {

@@ -4,6 +4,7 @@
 #include "i18n/Language.h"
 #include "util/Fs.h"
 #include "util/Text.h"
+#include "util/UserPlaces.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,7 +67,7 @@ std::filesystem::path RecordingProject::templatePath() const
 
 std::filesystem::path RecordingProject::outputPath() const
 {
-    return m_baseDir / "Files" / "burn vlx.cpj";
+    return UserPlaces::of(m_baseDir).workFolder() / "burn vlx.cpj";
 }
 
 bool RecordingProject::hasBuiltMenu(const std::filesystem::path& projectFolder)
@@ -196,6 +197,8 @@ std::filesystem::path RecordingProject::write(const std::filesystem::path& proje
         compose(splitLines(decodeText(*bytes)), cdName, listFiles(projectFolder));
     if (progress && !progress->step(1, kSteps))
         return {};
+    std::error_code made;
+    fs::create_directories(outputPath().parent_path(), made);
     if (!writeFileAtomic(outputPath(), text))
         throw RecordError(formatS("Cannot create file \"%s\"", pathText(outputPath())));
     if (progress)

@@ -42,7 +42,8 @@ public:
     explicit RecordingProject(std::filesystem::path baseDir);
 
     std::filesystem::path templatePath() const;
-    // Files/burn vlx.cpj below the base directory.
+    // Files/burn vlx.cpj below the base directory, or below the person's own
+    // data folder when the base directory is shared (UserPlaces::workFolder).
     std::filesystem::path outputPath() const;
 
     // A built menu: rnv.exe directly in the folder.

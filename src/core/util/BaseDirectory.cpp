@@ -26,6 +26,18 @@ std::filesystem::path executablePath(const char* argv0)
     return {};
 }
 
+std::filesystem::path baseDirectoryOfProgram(const std::filesystem::path& exe)
+{
+    std::error_code ec;
+    const auto own = exe.parent_path();
+    if (!std::filesystem::is_directory(own / "Files", ec)) {
+        const auto shipped = own.parent_path() / "share" / "quenvar";
+        if (std::filesystem::is_directory(shipped / "Files", ec))
+            return withTrailingSeparator(shipped);
+    }
+    return withTrailingSeparator(own);
+}
+
 std::filesystem::path resolveBaseDirectory(const char* argv0, const std::optional<std::filesystem::path>& explicitBase)
 {
     std::error_code ec;
@@ -33,7 +45,7 @@ std::filesystem::path resolveBaseDirectory(const char* argv0, const std::optiona
         return withTrailingSeparator(std::filesystem::absolute(*explicitBase, ec));
     if (const char* env = std::getenv("QUENVAR_BASE"); env && *env)
         return withTrailingSeparator(std::filesystem::absolute(env, ec));
-    return withTrailingSeparator(executablePath(argv0).parent_path());
+    return baseDirectoryOfProgram(executablePath(argv0));
 }
 
 }  // namespace qv

@@ -191,6 +191,26 @@ void setReadOnly(const fs::path& path, bool readOnly)
         fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
+bool isWritableFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return false;
+#if defined(_WIN32)
+    // Access rights there are lists, not bits: try it.
+    const fs::path probe = replacementFile(folder / "write-probe");
+    {
+        std::ofstream out(probe, std::ios::binary);
+        if (!out)
+            return false;
+    }
+    fs::remove(probe, ec);
+    return true;
+#else
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
+}
+
 void setArchive(const fs::path& path)
 {
     if (isReadOnly(path))

@@ -46,6 +46,9 @@ bool isHiddenName(const fs::path& path);
 // Checks the permission bits themselves, so the answer is the same for root.
 bool isReadOnly(const fs::path& path);
 void setReadOnly(const fs::path& path, bool readOnly);
+// This process may create files in folder (an existing folder): the rights
+// of the person running it, so root may write where the bits say no.
+bool isWritableFolder(const fs::path& folder);
 // The plain archive attribute: read-only and hidden cleared. Here that gives
 // the owner write permission back (a copy takes its source's permissions, so
 // a file copied from a CD would stay unwritable); a hidden name is left as it is.

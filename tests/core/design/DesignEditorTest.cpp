@@ -7,9 +7,11 @@
 #include "design/MenuDesign.h"
 #include "i18n/Language.h"
 #include "profile/ProfileFile.h"
+#include "util/UserPlaces.h"
 
 #include "DesignTestSupport.h"
 #include "FakeUi.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +483,35 @@ TEST(DesignPreviewTest, AFailedWriteRestoresTheReferencesAndStartsNothing)
     EXPECT_TRUE(f.ui.programsStarted.empty());
     EXPECT_EQ(f.data.BMP_File.fullPath(), f.designDir / "bg.bmp");
     EXPECT_EQ(f.data.menudesign_file.fullPath(), f.designDir / "P.qvd");
+}
+
+TEST(DesignPreviewTest, ASharedInstallPreviewsFromThePersonsOwnFilesFolder)
+{
+    TempDir home;
+    test::ScopedEnv env{{"HOME", home.path().string()}, {"XDG_CONFIG_HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}};
+    PreviewFixture f;
+    writeFile(f.base / "Files" / UserPlaces::kInstallMarker, "");
+    const std::filesystem::path shipped = DesignPreview::runtimeProgram(f.base.path());
+    writeFile(shipped, "the runtime");
+    const std::filesystem::path own = home / ".local/share/quenvar/Files";
+    f.form.prepare();
+    f.form.fullPreviewClick();
+
+    EXPECT_EQ(readFile(own / "CFG" / "Sound1.wav"), "one");
+    EXPECT_TRUE(std::filesystem::exists(own / "CFG" / "design.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(f.cfg));
+    // The runtime reads the CFG folder beside itself: a copy of it goes there.
+    const std::filesystem::path copy = own / shipped.filename();
+    EXPECT_EQ(f.ui.programsStarted, std::vector<std::filesystem::path>{copy});
+    EXPECT_EQ(readFile(copy), "the runtime");
+    EXPECT_NE(std::filesystem::status(copy).permissions() & std::filesystem::perms::owner_exec,
+              std::filesystem::perms::none);
+
+    // A newer shipped runtime replaces the copy.
+    writeFile(shipped, "the runtime, updated");
+    std::filesystem::last_write_time(shipped, std::filesystem::last_write_time(copy) + std::chrono::hours(1));
+    f.form.fullPreviewClick();
+    EXPECT_EQ(readFile(copy), "the runtime, updated");
 }
 
 }  // namespace
