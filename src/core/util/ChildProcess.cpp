@@ -66,8 +66,9 @@ std::wstring widen(const std::string& utf8)
     return out;
 }
 
-// One argument quoted as the C runtime splits a command line apart again.
-std::wstring quoted(const std::wstring& arg)
+}  // namespace
+
+std::wstring quotedArgument(const std::wstring& arg)
 {
     if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos)
         return arg;
@@ -86,15 +87,13 @@ std::wstring quoted(const std::wstring& arg)
     return out + L"\"";
 }
 
-}  // namespace
-
 bool ChildProcess::start(const fs::path& program, const std::vector<std::string>& args,
                          const std::vector<std::pair<std::string, std::string>>& env)
 {
     m_error.clear();
-    std::wstring commandLine = quoted(program.wstring());
+    std::wstring commandLine = quotedArgument(program.wstring());
     for (const auto& a : args)
-        commandLine += L" " + quoted(widen(a));
+        commandLine += L" " + quotedArgument(widen(a));
 
     // The environment block: this process's entries with the given ones replaced.
     std::map<std::wstring, std::wstring> vars;

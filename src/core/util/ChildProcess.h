@@ -96,4 +96,10 @@ struct ChildOutcome {
 ChildOutcome runChildProcess(const ChildProcessSpec& spec, std::chrono::milliseconds timeLimit,
                              const std::function<bool()>& keepGoing = {});
 
+#if defined(_WIN32)
+// One argument of a Windows command line, quoted (where it needs to be) as
+// the C runtime and CommandLineToArgvW split the line apart again.
+std::wstring quotedArgument(const std::wstring& arg);
+#endif
+
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "util/StartProgram.h"
 
+#include "util/ChildProcess.h"
+
 #include <system_error>
 
 #if defined(_WIN32)
@@ -17,34 +19,15 @@ namespace fs = std::filesystem;
 
 #if defined(_WIN32)
 
-// One argument as CommandLineToArgvW reads it back: quoted, with the
-// backslashes before a quote doubled.
-std::wstring quoted(const std::wstring& text)
-{
-    std::wstring out = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : text) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, L'\\');
-    return out + L"\"";
-}
-
 bool startDetached(const fs::path& program, const std::vector<std::string>& arguments)
 {
     std::error_code ec;
     const fs::path absolute = fs::absolute(program, ec);
     if (ec || !fs::is_regular_file(absolute, ec))
         return false;
-    std::wstring commandLine = quoted(absolute.wstring());
+    std::wstring commandLine = quotedArgument(absolute.wstring());
     for (const std::string& a : arguments)
-        commandLine += L" " + quoted(fs::path(a).wstring());
+        commandLine += L" " + quotedArgument(fs::path(a).wstring());
     const std::wstring folder = absolute.parent_path().wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
