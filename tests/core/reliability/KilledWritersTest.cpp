@@ -46,7 +46,7 @@ using test::readFile;
 using test::TempDir;
 using test::writeFile;
 
-constexpr int kKills = 150;
+constexpr int kKills = 300;
 
 using test::NoFonts;
 
@@ -72,6 +72,9 @@ std::vector<std::string> killWhileWriting(const std::function<void(int)>& write,
         if (auto complaint = check(); !complaint.empty())
             complaints.push_back("kill " + std::to_string(round) + ": " + complaint);
     }
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::cout << "[  kills   ] " << (test ? test->name() : "writer") << ": " << kKills << " kills, "
+              << complaints.size() << " with a damaged or stray file\n";
     return complaints;
 }
 
