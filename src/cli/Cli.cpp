@@ -71,7 +71,8 @@ const std::vector<Command>& commands()
          {}, 3, 3, runExport},
         {"record", "PROJECT [--open]", "write the recording project of a built project folder",
          "Lists the built project folder in the recording program's project format and writes\n"
-         "Files/burn vlx.cpj below the base directory; prints its path. --open opens it.\n",
+         "Files/burn vlx.cpj below the base directory (in a shared install below\n"
+         "$XDG_DATA_HOME/quenvar); prints its path. --open opens it.\n",
          {"--open"}, 1, 1, runRecord},
         {"iso", "PROJECT OUT.iso [--build]", "make an ISO 9660 image of the project folder with xorriso",
          "Writes OUT.iso, an ISO 9660 image with Joliet names and Rock Ridge of the project folder: the CD\n"
