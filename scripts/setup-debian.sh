@@ -2,7 +2,7 @@
 # Installs what Quenvar needs to build, test and run on Debian 12.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git file
   libgtest-dev libgmock-dev
   libfontconfig-dev libjpeg-dev libpng-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
