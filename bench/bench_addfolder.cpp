@@ -8,7 +8,7 @@
 #include "items/FolderItemNaming.h"
 #include "items/ItemEntryContext.h"
 #include "project/ItemTable.h"
-#include "ui/Ui.h"
+#include "BenchUi.h"
 #include "util/Fs.h"
 
 #include <chrono>
@@ -27,30 +27,6 @@ constexpr int kTopFolders = 100;
 constexpr int kSubFolders = 10;
 constexpr int kFilesPerFolder = 100;  // 100 x 10 x 100 = 100,000 files
 constexpr int kRuns = 3;
-
-// A Ui that answers nothing and shows nothing: only the work is timed.
-class SilentUi final : public Ui {
-public:
-    MsgResult messageBox(const Message&, MsgKind, MsgButtons) override { return MsgResult::Ok; }
-    void playClick() override {}
-    void playSound(const fs::path&) override {}
-    void stopSound() override {}
-    std::optional<fs::path> openFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<fs::path> saveFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<fs::path> browseFolder(const std::string&, const fs::path&) override { return std::nullopt; }
-    std::optional<ColourValue> chooseColour(ColourValue, CustomColours&) override { return std::nullopt; }
-    void showModal(ModalWindow&) override {}
-    bool shellOpen(const std::string&) override { return false; }
-    bool shellExplore(const fs::path&) override { return false; }
-    bool startProgram(const fs::path&, const std::vector<std::string>&) override { return false; }
-    std::optional<RgbImage> clipboardBitmap() override { return std::nullopt; }
-    void showHelp(const fs::path&, int) override {}
-
-protected:
-    void workBegun(std::string_view, std::int64_t, Stopping) override {}
-    bool workProgress(std::int64_t, std::int64_t) override { return true; }
-    void workEnded() override {}
-};
 
 template <typename Work>
 double timedMs(Work&& work)
@@ -101,7 +77,7 @@ int main()
             walked = listed.size();
         }));
 
-        SilentUi ui;
+        bench::QuietUi ui;
         Language language;
         ItemTable table;
         CategoryList categories;

@@ -9,6 +9,8 @@
 #include "project/ItemTable.h"
 #include "util/Fs.h"
 
+#include "BenchTree.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -44,15 +46,16 @@ Timing timed(Work&& work)
             1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC};
 }
 
+constexpr bench::BenchTree kTree{kTopFolders, kSubFolders, kFilesPerFolder};
+
 std::string fileName(int n)
 {
-    return "file" + std::to_string(n) + ".dat";
+    return bench::BenchTree::fileName(n);
 }
 
 std::string relativeFolder(int n)
 {
-    const int folder = n / kFilesPerFolder;
-    return "t" + std::to_string(folder / kSubFolders) + "/s" + std::to_string(folder % kSubFolders) + "/";
+    return kTree.relativeFolder(n);
 }
 
 }  // namespace
@@ -65,14 +68,7 @@ int main()
     const std::string root = folderText(rootPath);
     constexpr int totalFiles = kTopFolders * kSubFolders * kFilesPerFolder;
 
-    const Timing made = timed([&] {
-        for (int n = 0; n < totalFiles; ++n) {
-            const fs::path folder = rootPath / relativeFolder(n);
-            if (n % kFilesPerFolder == 0)
-                fs::create_directories(folder);
-            std::ofstream(folder / fileName(n), std::ios::binary);
-        }
-    });
+    const Timing made = timed([&] { kTree.make(rootPath, ""); });
 
     // Every fifth file is an item; every tenth item's file has moved away
     // from the folder the item names.

@@ -4,7 +4,7 @@
 // the same tree with Joliet and Rock Ridge. The image should cost little
 // more than xorriso itself. Not a test.
 #include "record/CdImage.h"
-#include "ui/Ui.h"
+#include "BenchUi.h"
 #include "util/ChildProcess.h"
 #include "util/Fs.h"
 #include "util/PrivateFolder.h"
@@ -29,36 +29,6 @@ constexpr int kSmallPerFolder = 50;   // 2,000 x 50 kB
 constexpr std::size_t kLarge = 1 << 20;
 constexpr std::size_t kSmall = 50 * 1024;
 constexpr int kRuns = 3;
-
-// A Ui that shows nothing; progress reports are counted, so the reading of
-// xorriso's output is part of what is timed.
-class CountingUi final : public Ui {
-public:
-    int reports = 0;
-    MsgResult messageBox(const Message&, MsgKind, MsgButtons) override { return MsgResult::Ok; }
-    void playClick() override {}
-    void playSound(const fs::path&) override {}
-    void stopSound() override {}
-    std::optional<fs::path> openFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<fs::path> saveFile(const FileDialogSpec&) override { return std::nullopt; }
-    std::optional<fs::path> browseFolder(const std::string&, const fs::path&) override { return std::nullopt; }
-    std::optional<ColourValue> chooseColour(ColourValue, CustomColours&) override { return std::nullopt; }
-    void showModal(ModalWindow&) override {}
-    bool shellOpen(const std::string&) override { return false; }
-    bool shellExplore(const fs::path&) override { return false; }
-    bool startProgram(const fs::path&, const std::vector<std::string>&) override { return false; }
-    std::optional<RgbImage> clipboardBitmap() override { return std::nullopt; }
-    void showHelp(const fs::path&, int) override {}
-
-protected:
-    void workBegun(std::string_view, std::int64_t, Stopping) override {}
-    bool workProgress(std::int64_t, std::int64_t) override
-    {
-        ++reports;
-        return true;
-    }
-    void workEnded() override {}
-};
 
 void writeBytes(const fs::path& path, std::size_t size, std::mt19937& random)
 {
@@ -148,7 +118,7 @@ int main()
     int reports = 0;
     for (int run = 0; run < kRuns; ++run) {
         bestPlain = std::min(bestPlain, xorrisoAlone(image.program(), tree, plain));
-        CountingUi ui;
+        bench::QuietUi ui;
         settle(ours);
         start = std::chrono::steady_clock::now();
         {
@@ -156,7 +126,7 @@ int main()
             image.make(source, ours, &scope);
         }
         bestOurs = std::min(bestOurs, seconds(std::chrono::steady_clock::now() - start));
-        reports = ui.reports;
+        reports = ui.progressReports;
     }
     std::error_code ec;
     std::printf("xorriso alone: %.2f s (%.0f MB image)\n", bestPlain, double(fs::file_size(plain, ec)) / 1e6);

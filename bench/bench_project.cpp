@@ -8,6 +8,8 @@
 #include "project/ProjectWorkspace.h"
 #include "util/Fs.h"
 
+#include "BenchUi.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,36 +26,6 @@ double seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
-
-// Answers every question with its first button and counts nothing.
-class QuietUi final : public qv::Ui {
-public:
-    qv::MsgResult messageBox(const qv::Message& m, qv::MsgKind, qv::MsgButtons) override
-    {
-        std::fprintf(stderr, "message: %s\n", m.text.c_str());
-        return qv::MsgResult::Ok;
-    }
-    void playClick() override {}
-    void playSound(const fs::path&) override {}
-    void stopSound() override {}
-    std::optional<fs::path> openFile(const qv::FileDialogSpec&) override { return std::nullopt; }
-    std::optional<fs::path> saveFile(const qv::FileDialogSpec&) override { return saveAnswer; }
-    std::optional<fs::path> browseFolder(const std::string&, const fs::path&) override { return std::nullopt; }
-    std::optional<qv::ColourValue> chooseColour(qv::ColourValue, qv::CustomColours&) override { return std::nullopt; }
-    void showModal(qv::ModalWindow&) override {}
-    bool shellOpen(const std::string&) override { return false; }
-    bool shellExplore(const fs::path&) override { return false; }
-    bool startProgram(const fs::path&, const std::vector<std::string>&) override { return false; }
-    std::optional<qv::RgbImage> clipboardBitmap() override { return std::nullopt; }
-    void showHelp(const fs::path&, int) override {}
-
-    std::optional<fs::path> saveAnswer;
-
-protected:
-    void workBegun(std::string_view, std::int64_t, qv::Stopping) override {}
-    bool workProgress(std::int64_t, std::int64_t) override { return true; }
-    void workEnded() override {}
-};
 
 class NoFonts final : public qv::FontRegistrar {
 public:
@@ -117,7 +89,7 @@ int main(int argc, char** argv)
     qv::writeProjectFile(dir / "codec.qvp", header, contents.items, categories, qv::YesNoWords{});
     const double codecWrite = seconds(Clock::now() - t0);
 
-    QuietUi ui;
+    qv::bench::QuietUi ui;
     const qv::Language language = qv::Language::load(base, 1);
     qv::FolderFontCatalogue catalogue(dir / "fonts");
     NoFonts registrar;

@@ -8,6 +8,8 @@
 #include "i18n/Language.h"
 #include "util/Fs.h"
 
+#include "BenchTree.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,11 +34,7 @@ double wallMs(Work&& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string relativeFolder(int n)
-{
-    const int folder = n / kFilesPerFolder;
-    return "t" + std::to_string(folder / kSubFolders) + "/s" + std::to_string(folder % kSubFolders) + "/";
-}
+constexpr bench::BenchTree kTree{kTopFolders, kSubFolders, kFilesPerFolder};
 
 }  // namespace
 
@@ -48,14 +46,7 @@ int main()
     const std::string root = folderText(rootPath);
     constexpr int files = kTopFolders * kSubFolders * kFilesPerFolder;
 
-    const double made = wallMs([&] {
-        for (int n = 0; n < files; ++n) {
-            const fs::path folder = rootPath / relativeFolder(n);
-            if (n % kFilesPerFolder == 0)
-                fs::create_directories(folder);
-            std::ofstream(folder / ("file" + std::to_string(n) + ".dat"), std::ios::binary) << "x";
-        }
-    });
+    const double made = wallMs([&] { kTree.make(rootPath, "x"); });
     writeFileAtomic(base / "cats.qvc", "[general]\r\nanz_items=20\r\n", Durability::Unsynced);
     writeFileAtomic(base / "look.qvd", "[Fonts]\r\n", Durability::Unsynced);
 
@@ -67,12 +58,12 @@ int main()
         input.items.categories.push_back("Category " + std::to_string(c));
     input.items.items.reserve(files);
     for (int n = 0; n < files; ++n) {
-        std::string folder = relativeFolder(n);
+        std::string folder = kTree.relativeFolder(n);
         std::string cdPath = "\\" + folder;
         for (char& ch : cdPath)
             if (ch == '/')
                 ch = '\\';
-        const std::string name = "file" + std::to_string(n) + ".dat";
+        const std::string name = bench::BenchTree::fileName(n);
         std::string category = "Category " + std::to_string(n % 20);
         std::string source = root + folder + name;
         // 1% spoiled: a file gone, a CD path elsewhere, a category renamed, a link refused.
