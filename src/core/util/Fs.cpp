@@ -15,12 +15,6 @@
 
 namespace qv {
 
-namespace {
-
-// The temporary file a replacement is written to before it takes the
-// target's place: hidden, so nothing that lists the folder (the build, the
-// recording project, the check) picks one up that a crash left behind, and
-// named by process, so two programs replacing one file never share it.
 fs::path replacementFile(const fs::path& target)
 {
     static std::atomic<unsigned> counter{0};
@@ -32,8 +26,6 @@ fs::path replacementFile(const fs::path& target)
     return target.parent_path() / pathFromText("." + pathText(target.filename()) + "." + std::to_string(pid) + "-" +
                                                std::to_string(++counter) + ".qvtmp");
 }
-
-}  // namespace
 
 bool isFile(const fs::path& path)
 {

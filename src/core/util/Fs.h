@@ -16,6 +16,12 @@ bool isFile(const fs::path& path);
 
 std::optional<std::string> readFileBytes(const fs::path& path);
 
+// The temporary file a replacement is written to before it takes the
+// target's place: hidden, so nothing that lists the folder (the build, the
+// recording project, the check) picks one up that a crash left behind, and
+// named by process, so two programs replacing one file never share it.
+fs::path replacementFile(const fs::path& target);
+
 // Synced: the bytes are on the disk before the new file takes the old one's
 // place (a person's own files). Unsynced: a crash of the program still leaves
 // the old or the new file, a power cut may not (output that is made again).

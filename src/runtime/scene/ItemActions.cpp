@@ -235,7 +235,7 @@ bool ItemActions::copyTo(const MenuItem& item, const fs::path& folder, const Pro
         // Written under a hidden name beside the target and renamed when
         // whole: a CD that can't be read further, a full disk or a cancel
         // never leaves a half file under the target's name.
-        const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+        const fs::path part = qv::replacementFile(to);
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         if (!out) {
             ok = false;
